@@ -1,0 +1,134 @@
+#include "calculator.h"
+
+#include "conversions.h"
+
+#include <functional>
+
+// Windows-1252 texts: "\xFC" is "ü".
+const std::string Calculator::invalidNumberMessage =
+    "           Zahl ung\xFC" "ltig             ";
+const std::string Calculator::tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
+const std::string Calculator::endMessage = "Ende des Algorithmus erreicht.";
+
+void Calculator::compute()
+{
+    TCalcState &s = m_state;
+    if (!s.valid) {
+        s.current = 0;
+        s.valid = true;
+        s.stepno = 1;
+    }
+    if (!s.running) {
+        deleteList();
+        s.running = true;
+        s.stepno = 1;
+    }
+
+    const std::string entry = m_window.entryText();
+    if (entry.size() > 4) {
+        m_window.showMessage(tooLongMessage);
+        m_window.setEntryText("1");
+    } else if (!entry.empty()) {
+        m_window.setStartNumberCaption(entry);
+        if (m_window.modeIndex() == 0) {
+            solve();
+        } else {
+            // Ends: every one-to-four-digit text reaches 6174 within seven
+            // steps or is stopped by checkout; any other text throws.
+            do {
+                solve();
+            } while (s.current != kaprekarConstant);
+        }
+    }
+
+    if (s.current == kaprekarConstant && s.valid) {
+        m_window.showMessage(endMessage);
+        s.current = 0;
+        s.running = false;
+    }
+}
+
+void Calculator::deleteList()
+{
+    m_window.clearStepLines();
+}
+
+void Calculator::solve()
+{
+    TCalcState &s = m_state;
+    s.numtext = s.current > 0 ? IntToStr(s.current) : m_window.entryText();
+    m_window.addStepLine("Schritt " + IntToStr(s.stepno));
+    bearbeiten();
+    sortup();
+    sortdown();
+    s.bignum = StrToInt(s.downdigits.joined());
+    s.smallnum = StrToInt(s.updigits.joined());
+    m_window.addStepLine("  " + IntToStr(s.bignum));
+    m_window.addStepLine("- " + IntToStr(s.smallnum));
+    s.current = s.bignum - s.smallnum;
+    m_window.addStepLine("-----------");
+    m_window.addStepLine("  " + IntToStr(s.current));
+    ++s.stepno;
+    m_window.addStepLine(" ");
+    checkout();
+}
+
+void Calculator::bearbeiten()
+{
+    std::string &text = m_state.numtext;
+    if (text.size() == 1) {
+        text = "000" + text;
+    }
+    if (text.size() == 2) {
+        text = "00" + text;
+    }
+    if (text.size() == 3) {
+        text = "0" + text;
+    }
+    // Reversed: digits[1] is the ones digit, digits[4] the thousands digit.
+    for (int k = 1; k <= 4; ++k) {
+        m_state.digits[k] = text.substr(static_cast<std::size_t>(4 - k), 1);
+    }
+    m_state.updigits = m_state.digits;
+    m_state.downdigits = m_state.digits;
+}
+
+void Calculator::sortup()
+{
+    bubbleSort(m_state.updigits, std::greater<>());
+}
+
+void Calculator::sortdown()
+{
+    bubbleSort(m_state.downdigits, std::less<>());
+}
+
+// Three fixed passes over the neighbour pairs, (1,2) (2,3) (3,4), then
+// (1,2) (2,3), then (1,2); a pair out of order is exchanged through swap.
+template <typename OutOfOrder>
+void Calculator::bubbleSort(DigitTexts &texts, OutOfOrder outOfOrder)
+{
+    for (int lastPair = 3; lastPair >= 1; --lastPair) {
+        for (int k = 1; k <= lastPair; ++k) {
+            if (outOfOrder(texts[k], texts[k + 1])) {
+                m_state.swap = texts[k + 1];
+                texts[k + 1] = texts[k];
+                texts[k] = m_state.swap;
+            }
+        }
+    }
+}
+
+void Calculator::checkout()
+{
+    const DigitTexts &d = m_state.digits;
+    if (d[1] != d[2] || d[3] != d[4] || d[2] != d[3]) {
+        return;
+    }
+    // The step's six lines stay listed while the message is shown.
+    m_window.showMessage(invalidNumberMessage);
+    m_state.current = kaprekarConstant; // stop mark, not a result
+    deleteList();
+    m_state.valid = false;
+    m_window.setStartNumberCaption("0");
+}

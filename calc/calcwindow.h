@@ -1,0 +1,26 @@
+// What the calculation needs of the window it runs in.
+#pragma once
+
+#include <string>
+
+// Texts are Windows-1252 bytes.
+class CalcWindow
+{
+public:
+    virtual ~CalcWindow() = default;
+
+    virtual std::string entryText() const = 0;
+    virtual void setEntryText(const std::string &text) = 0;
+    virtual void setStartNumberCaption(const std::string &caption) = 0;
+    virtual void addStepLine(const std::string &line) = 0;
+    virtual void clearStepLines() = 0;
+    // 0 is one step per command; any other index, all steps at once.
+    virtual int modeIndex() const = 0;
+    // Modal: returns when the user has dismissed the message.
+    virtual void showMessage(const std::string &text) = 0;
+
+protected:
+    CalcWindow() = default;
+    CalcWindow(const CalcWindow &) = default;
+    CalcWindow &operator=(const CalcWindow &) = default;
+};

@@ -1,0 +1,451 @@
+// The calculation against a recording stand-in for the window.
+#include "calculator.h"
+#include "conversions.h"
+#include "recordingwindow.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+using Events = QList<QByteArray>;
+
+namespace {
+
+const QByteArray endMessage = "message Ende des Algorithmus erreicht.";
+const QByteArray tooLongMessage = "message Die Zahl darf maximal 4 Stellen lang sein";
+const QByteArray invalidMessage =
+    "message " + QByteArray(11, ' ') + "Zahl ung\xFC" "ltig" + QByteArray(13, ' ');
+
+QByteArray caption(const QByteArray &text)
+{
+    return "caption " + text;
+}
+
+// The six lines that list one step.
+Events step(int number, int big, int small, int difference)
+{
+    return {"line Schritt " + QByteArray::number(number),
+            "line   " + QByteArray::number(big),
+            "line - " + QByteArray::number(small),
+            "line -----------",
+            "line   " + QByteArray::number(difference),
+            "line  "};
+}
+
+// Steps listed from a first number on, numbered from `first`.
+Events steps(int first, std::initializer_list<std::array<int, 3>> numbers)
+{
+    Events events;
+    int number = first;
+    for (const auto &[big, small, difference] : numbers) {
+        events += step(number++, big, small, difference);
+    }
+    return events;
+}
+
+// The calculator as the window holds it: created with its starting flags.
+struct Session
+{
+    RecordingWindow window;
+    Calculator calculator{window};
+
+    Session()
+    {
+        calculator.state().running = false;
+        calculator.state().valid = true;
+    }
+
+    // One command; returns the conversion error's message, or nothing.
+    QByteArray command(const std::string &entry, int mode)
+    {
+        window.entry = entry;
+        window.mode = mode;
+        try {
+            calculator.compute();
+        } catch (const EConvertError &error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+// "entry/mode", as used by the setup column of the tables.
+void runCommands(Session &session, const QStringList &commands)
+{
+    for (const QString &command : commands) {
+        const QStringList parts = command.split('/');
+        session.command(parts[0].toStdString(), parts[1].toInt());
+    }
+}
+
+struct Situation
+{
+    bool running;
+    bool valid;
+    int current;
+    int stepno;
+};
+
+void compareSituation(const TCalcState &state, const Situation &expected)
+{
+    QCOMPARE(state.running, expected.running);
+    QCOMPARE(state.valid, expected.valid);
+    QCOMPARE(state.current, expected.current);
+    QCOMPARE(int(state.stepno), expected.stepno);
+}
+
+// Kaprekar's step worked out independently of the calculator.
+std::array<int, 3> kaprekarStep(int number)
+{
+    std::string digits = std::to_string(number);
+    digits.insert(0, 4 - digits.size(), '0');
+    std::sort(digits.begin(), digits.end());
+    const int small = std::stoi(digits);
+    std::reverse(digits.begin(), digits.end());
+    const int big = std::stoi(digits);
+    return {big, small, big - small};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Situation)
+
+class TestCalculator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversions_data();
+    void conversions();
+    void startingState();
+    void examples_data();
+    void examples();
+    void transitions_data();
+    void transitions();
+    void conversionErrorLeavesStepHalfDone();
+    void everyDigitTextEndsAtConstantOrIsStopped();
+    void everyTextWithOtherCharactersFailsOnFirstStep();
+};
+
+void TestCalculator::conversions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("zero") << QByteArray("0") << true << 0;
+    QTest::newRow("leading zeros") << QByteArray("0014") << true << 14;
+    QTest::newRow("largest") << QByteArray("2147483647") << true << 2147483647;
+    QTest::newRow("too large") << QByteArray("2147483648") << false << 0;
+    QTest::newRow("empty") << QByteArray("") << false << 0;
+    QTest::newRow("leading blank") << QByteArray(" 12") << false << 0;
+    QTest::newRow("trailing blank") << QByteArray("12 ") << false << 0;
+    QTest::newRow("plus") << QByteArray("+12") << false << 0;
+    QTest::newRow("minus") << QByteArray("-12") << false << 0;
+    QTest::newRow("hex dollar") << QByteArray("$1F") << false << 0;
+    QTest::newRow("hex 0x") << QByteArray("0x1F") << false << 0;
+    QTest::newRow("letter") << QByteArray("a421") << false << 0;
+    QTest::newRow("u umlaut") << QByteArray("\xFC" "1") << false << 0;
+}
+
+void TestCalculator::conversions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumber);
+    QFETCH(int, value);
+
+    if (isNumber) {
+        QCOMPARE(StrToInt(text.toStdString()), value);
+        QCOMPARE(QByteArray::fromStdString(IntToStr(value)), QByteArray::number(value));
+        return;
+    }
+    try {
+        StrToInt(text.toStdString());
+        QFAIL("no EConvertError");
+    } catch (const EConvertError &error) {
+        QCOMPARE(QByteArray(error.what()),
+                 "'" + text + "' ist kein g\xFC" "ltiger Integerwert");
+    }
+}
+
+void TestCalculator::startingState()
+{
+    RecordingWindow window;
+    Calculator calculator(window);
+    const TCalcState &state = calculator.state();
+    QCOMPARE(int(state.stepno), 0);
+    QCOMPARE(state.current, 0);
+    QCOMPARE(state.running, false);
+    QCOMPARE(state.valid, false);
+    QVERIFY(state.numtext.empty());
+    QVERIFY(state.swap.empty());
+    QVERIFY(window.events.isEmpty());
+
+    // Even the very first command numbers its step 1.
+    Session session;
+    session.command("2111", 0);
+    QCOMPARE(session.window.events.mid(2, 1), Events{"line Schritt 1"});
+}
+
+void TestCalculator::examples_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Events>("events");
+    QTest::addColumn<Situation>("after");
+
+    QTest::newRow("1, all steps")
+        << QByteArray("1") << 1
+        << Events{"clear", caption("1")} + steps(1, {{1000, 1, 999},
+                                                      {9990, 999, 8991},
+                                                      {9981, 1899, 8082},
+                                                      {8820, 288, 8532},
+                                                      {8532, 2358, 6174}}) +
+               Events{endMessage}
+        << Situation{false, true, 0, 6};
+    QTest::newRow("2111, one step")
+        << QByteArray("2111") << 0 << Events{"clear", caption("2111")} + step(1, 2111, 1112, 999)
+        << Situation{true, true, 999, 2};
+    QTest::newRow("0100, one step")
+        << QByteArray("0100") << 0 << Events{"clear", caption("0100")} + step(1, 1000, 1, 999)
+        << Situation{true, true, 999, 2};
+    QTest::newRow("6174, one step")
+        << QByteArray("6174") << 0
+        << Events{"clear", caption("6174")} + step(1, 7641, 1467, 6174) + Events{endMessage}
+        << Situation{false, true, 0, 2};
+    QTest::newRow("0014, all steps: seven")
+        << QByteArray("0014") << 1
+        << Events{"clear", caption("0014")} + steps(1, {{4100, 14, 4086},
+                                                         {8640, 468, 8172},
+                                                         {8721, 1278, 7443},
+                                                         {7443, 3447, 3996},
+                                                         {9963, 3699, 6264},
+                                                         {6642, 2466, 4176},
+                                                         {7641, 1467, 6174}}) +
+               Events{endMessage}
+        << Situation{false, true, 0, 8};
+    QTest::newRow("12345, too long")
+        << QByteArray("12345") << 0 << Events{"clear", tooLongMessage, "entry 1"}
+        << Situation{true, true, 0, 1};
+    QTest::newRow("5555, all steps")
+        << QByteArray("5555") << 1
+        << Events{"clear", caption("5555")} + step(1, 5555, 5555, 0) +
+               Events{invalidMessage, "clear", caption("0")}
+        << Situation{true, false, 6174, 2};
+    QTest::newRow("0, all steps")
+        << QByteArray("0") << 1
+        << Events{"clear", caption("0")} + step(1, 0, 0, 0) +
+               Events{invalidMessage, "clear", caption("0")}
+        << Situation{true, false, 6174, 2};
+    QTest::newRow("empty") << QByteArray("") << 1 << Events{"clear"}
+                           << Situation{true, true, 0, 1};
+}
+
+void TestCalculator::examples()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, mode);
+    QFETCH(Events, events);
+    QFETCH(Situation, after);
+
+    Session session;
+    QCOMPARE(session.command(entry.toStdString(), mode), QByteArray());
+    QCOMPARE(session.window.events, events);
+    compareSituation(session.calculator.state(), after);
+}
+
+void TestCalculator::transitions_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Events>("events");
+    QTest::addColumn<Situation>("after");
+
+    const QStringList idle;
+    const QStringList finished{"6174/0"};
+    const QStringList armed{"/0"};
+    const QStringList running{"2111/0"};  // current 999, step 2 next
+    const QStringList stopped{"5555/1"};
+    const QStringList failed{"12a4/0"};   // heading of step 1 listed
+    const Events from999 = steps(2, {{9990, 999, 8991},
+                                     {9981, 1899, 8082},
+                                     {8820, 288, 8532},
+                                     {8532, 2358, 6174}});
+
+    QTest::newRow("idle, empty") << idle << QByteArray("") << 0 << Events{"clear"}
+                                 << Situation{true, true, 0, 1};
+    QTest::newRow("finished, empty: list still emptied")
+        << finished << QByteArray("") << 1 << Events{"clear"} << Situation{true, true, 0, 1};
+    QTest::newRow("finished, too long: list still emptied")
+        << finished << QByteArray("12345") << 1 << Events{"clear", tooLongMessage, "entry 1"}
+        << Situation{true, true, 0, 1};
+    QTest::newRow("finished, one step: new run from step 1")
+        << finished << QByteArray("6174") << 0
+        << Events{"clear", caption("6174")} + step(1, 7641, 1467, 6174) + Events{endMessage}
+        << Situation{false, true, 0, 2};
+    QTest::newRow("idle, all steps")
+        << idle << QByteArray("2111") << 1
+        << Events{"clear", caption("2111")} + step(1, 2111, 1112, 999) + from999 +
+               Events{endMessage}
+        << Situation{false, true, 0, 6};
+    QTest::newRow("armed, one step: list kept")
+        << armed << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
+        << Situation{true, true, 999, 2};
+    QTest::newRow("armed, all steps: list kept")
+        << armed << QByteArray("2111") << 1
+        << Events{caption("2111")} + step(1, 2111, 1112, 999) + from999 + Events{endMessage}
+        << Situation{false, true, 0, 6};
+    QTest::newRow("armed, too long") << armed << QByteArray("99999") << 0
+                                     << Events{tooLongMessage, "entry 1"}
+                                     << Situation{true, true, 0, 1};
+    QTest::newRow("running, empty: unchanged") << running << QByteArray("") << 1 << Events{}
+                                               << Situation{true, true, 999, 2};
+    QTest::newRow("running, too long") << running << QByteArray("12345") << 1
+                                       << Events{tooLongMessage, "entry 1"}
+                                       << Situation{true, true, 999, 2};
+    QTest::newRow("running, one step")
+        << running << QByteArray("2111") << 0 << Events{caption("2111")} + from999.mid(0, 6)
+        << Situation{true, true, 8991, 3};
+    QTest::newRow("running, mode changed to all steps")
+        << running << QByteArray("2111") << 1
+        << Events{caption("2111")} + from999 + Events{endMessage}
+        << Situation{false, true, 0, 6};
+    QTest::newRow("running, entry changed: label only")
+        << running << QByteArray("7") << 0 << Events{caption("7")} + from999.mid(0, 6)
+        << Situation{true, true, 8991, 3};
+    QTest::newRow("running, pasted text ignored mid-run")
+        << running << QByteArray("12a4") << 0 << Events{caption("12a4")} + from999.mid(0, 6)
+        << Situation{true, true, 8991, 3};
+    QTest::newRow("running, last single step ends the run")
+        << QStringList{"2111/0", "2111/0", "2111/0", "2111/0"} << QByteArray("2111") << 0
+        << Events{caption("2111")} + from999.mid(18, 6) + Events{endMessage}
+        << Situation{false, true, 0, 6};
+    QTest::newRow("stopped, one step: list not emptied again")
+        << stopped << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
+        << Situation{true, true, 999, 2};
+    QTest::newRow("stopped, empty: armed") << stopped << QByteArray("") << 0 << Events{}
+                                           << Situation{true, true, 0, 1};
+    QTest::newRow("stopped, four equal digits again")
+        << stopped << QByteArray("0000") << 0
+        << Events{caption("0000")} + step(1, 0, 0, 0) +
+               Events{invalidMessage, "clear", caption("0")}
+        << Situation{true, false, 6174, 2};
+    QTest::newRow("after a conversion error: same step number, list kept")
+        << failed << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
+        << Situation{true, true, 999, 2};
+}
+
+void TestCalculator::transitions()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QByteArray, entry);
+    QFETCH(int, mode);
+    QFETCH(Events, events);
+    QFETCH(Situation, after);
+
+    Session session;
+    runCommands(session, before);
+    session.window.events.clear();
+
+    QCOMPARE(session.command(entry.toStdString(), mode), QByteArray());
+    QCOMPARE(session.window.events, events);
+    compareSituation(session.calculator.state(), after);
+}
+
+void TestCalculator::conversionErrorLeavesStepHalfDone()
+{
+    Session session;
+    session.command("6174", 0); // leaves bignum and smallnum set
+    session.command("12a4", 1);
+    session.window.events.clear();
+    session.calculator.state().bignum = 1234;
+
+    QCOMPARE(session.command("12a4", 1), "'a421' ist kein g\xFC" "ltiger Integerwert");
+    QCOMPARE(session.window.events, (Events{caption("12a4"), "line Schritt 1"}));
+
+    const TCalcState &state = session.calculator.state();
+    compareSituation(state, Situation{true, true, 0, 1});
+    QCOMPARE(state.bignum, 1234);
+    QCOMPARE(state.smallnum, 1467);
+    QCOMPARE(QByteArray::fromStdString(state.numtext), "12a4");
+    QCOMPARE(QByteArray::fromStdString(state.digits.joined()), "4a21");
+    QCOMPARE(QByteArray::fromStdString(state.updigits.joined()), "124a");
+    QCOMPARE(QByteArray::fromStdString(state.downdigits.joined()), "a421");
+}
+
+void TestCalculator::everyDigitTextEndsAtConstantOrIsStopped()
+{
+    int stoppedTexts = 0;
+    for (int length = 1; length <= 4; ++length) {
+        int limit = 1;
+        for (int i = 0; i < length; ++i) {
+            limit *= 10;
+        }
+        for (int value = 0; value < limit; ++value) {
+            std::string text = std::to_string(value);
+            text.insert(0, length - text.size(), '0');
+
+            Session session;
+            QCOMPARE(session.command(text, 1), QByteArray());
+            const QByteArray entry = QByteArray::fromStdString(text);
+            const std::array<int, 3> first = kaprekarStep(value);
+
+            if (first[2] == 0) {
+                ++stoppedTexts;
+                const Events expected = Events{"clear", caption(entry)} +
+                                        step(1, first[0], first[1], 0) +
+                                        Events{invalidMessage, "clear", caption("0")};
+                QCOMPARE(session.window.events, expected);
+                continue;
+            }
+            Events expected{"clear", caption(entry)};
+            int number = value;
+            int stepNumber = 1;
+            do {
+                const std::array<int, 3> s = kaprekarStep(number);
+                expected += step(stepNumber++, s[0], s[1], s[2]);
+                number = s[2];
+            } while (number != 6174);
+            expected += endMessage;
+            QVERIFY2(stepNumber - 1 <= 7, text.c_str());
+            QCOMPARE(session.window.events, expected);
+            compareSituation(session.calculator.state(), Situation{false, true, 0, stepNumber});
+        }
+    }
+    QCOMPARE(stoppedTexts, 13);
+}
+
+void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
+{
+    const std::string alphabet = "059 +-a\xFC\x80";
+    std::function<void(const std::string &)> tryAll = [&](const std::string &text) {
+        if (!text.empty() && text.find_first_not_of("0123456789") != std::string::npos) {
+            // The descending arrangement comes first and always holds the
+            // other character, so it is the text the error names.
+            std::string named = text;
+            named.insert(0, 4 - named.size(), '0');
+            std::sort(named.begin(), named.end(), [](char a, char b) {
+                return static_cast<unsigned char>(a) > static_cast<unsigned char>(b);
+            });
+
+            Session session;
+            QCOMPARE(session.command(text, 1),
+                     QByteArray::fromStdString("'" + named + "' ist kein g\xFC" "ltiger Integerwert"));
+            QCOMPARE(session.window.events,
+                     (Events{"clear", caption(QByteArray::fromStdString(text)),
+                             "line Schritt 1"}));
+            compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
+        }
+        if (text.size() < 4) {
+            for (const char c : alphabet) {
+                tryAll(text + c);
+            }
+        }
+    };
+    tryAll("");
+}
+
+QTEST_APPLESS_MAIN(TestCalculator)
+#include "tst_calculator.moc"
