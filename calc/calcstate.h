@@ -10,11 +10,11 @@
 // unsigned characters, the shorter text first when it is a prefix.
 struct TCalcState
 {
-    std::string swap;       // exchange buffer of the two digit sorts
-    DigitTexts digits;      // padded working text, reversed: [1] ones, [4] thousands
-    DigitTexts updigits;    // digits sorted ascending
-    DigitTexts downdigits;  // digits sorted descending
-    std::string numtext;    // working number text of the current step
+    std::string swap;      // exchange buffer of the two digit sorts
+    DigitTexts digits;     // padded working text, reversed: [1] ones, [4] thousands
+    DigitTexts updigits;   // digits sorted ascending
+    DigitTexts downdigits; // digits sorted descending
+    std::string numtext;   // working number text of the current step
     std::int32_t bignum = 0;
     std::int32_t smallnum = 0;
     std::int32_t current = 0; // 0: take the entry; else last difference; 6174 also stop mark

@@ -5,8 +5,8 @@
 #include <functional>
 
 // Windows-1252 texts: "\xFC" is "ü".
-const std::string Calculator::invalidNumberMessage =
-    "           Zahl ung\xFC" "ltig             ";
+const std::string Calculator::invalidNumberMessage = "           Zahl ung\xFC"
+                                                     "ltig             ";
 const std::string Calculator::tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
 const std::string Calculator::endMessage = "Ende des Algorithmus erreicht.";
 
@@ -105,8 +105,7 @@ void Calculator::sortdown()
 
 // Three fixed passes over the neighbour pairs, (1,2) (2,3) (3,4), then
 // (1,2) (2,3), then (1,2); a pair out of order is exchanged through swap.
-template <typename OutOfOrder>
-void Calculator::bubbleSort(DigitTexts &texts, OutOfOrder outOfOrder)
+template <typename OutOfOrder> void Calculator::bubbleSort(DigitTexts &texts, OutOfOrder outOfOrder)
 {
     for (int lastPair = 3; lastPair >= 1; --lastPair) {
         for (int k = 1; k <= lastPair; ++k) {

@@ -7,7 +7,9 @@ namespace {
 // "'%s' ist kein gültiger Integerwert" in Windows-1252 ("\xFC" is "ü").
 std::string notAnIntegerMessage(const std::string &text)
 {
-    return "'" + text + "' ist kein g\xFC" "ltiger Integerwert";
+    return "'" + text +
+           "' ist kein g\xFC"
+           "ltiger Integerwert";
 }
 
 } // namespace

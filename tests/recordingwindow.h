@@ -22,10 +22,7 @@ public:
         entry = text;
         record("entry ", text);
     }
-    void setStartNumberCaption(const std::string &caption) override
-    {
-        record("caption ", caption);
-    }
+    void setStartNumberCaption(const std::string &caption) override { record("caption ", caption); }
     void addStepLine(const std::string &line) override { record("line ", line); }
     void clearStepLines() override { events.append("clear"); }
     int modeIndex() const override { return mode; }

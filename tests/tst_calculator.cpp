@@ -14,8 +14,10 @@ namespace {
 
 const QByteArray endMessage = "message Ende des Algorithmus erreicht.";
 const QByteArray tooLongMessage = "message Die Zahl darf maximal 4 Stellen lang sein";
-const QByteArray invalidMessage =
-    "message " + QByteArray(11, ' ') + "Zahl ung\xFC" "ltig" + QByteArray(13, ' ');
+const QByteArray invalidMessage = "message " + QByteArray(11, ' ') +
+                                  "Zahl ung\xFC"
+                                  "ltig" +
+                                  QByteArray(13, ' ');
 
 QByteArray caption(const QByteArray &text)
 {
@@ -25,12 +27,9 @@ QByteArray caption(const QByteArray &text)
 // The six lines that list one step.
 Events step(int number, int big, int small, int difference)
 {
-    return {"line Schritt " + QByteArray::number(number),
-            "line   " + QByteArray::number(big),
-            "line - " + QByteArray::number(small),
-            "line -----------",
-            "line   " + QByteArray::number(difference),
-            "line  "};
+    return {"line Schritt " + QByteArray::number(number), "line   " + QByteArray::number(big),
+            "line - " + QByteArray::number(small),        "line -----------",
+            "line   " + QByteArray::number(difference),   "line  "};
 }
 
 // Steps listed from a first number on, numbered from `first`.
@@ -146,7 +145,9 @@ void TestCalculator::conversions_data()
     QTest::newRow("hex dollar") << QByteArray("$1F") << false << 0;
     QTest::newRow("hex 0x") << QByteArray("0x1F") << false << 0;
     QTest::newRow("letter") << QByteArray("a421") << false << 0;
-    QTest::newRow("u umlaut") << QByteArray("\xFC" "1") << false << 0;
+    QTest::newRow("u umlaut") << QByteArray("\xFC"
+                                            "1")
+                              << false << 0;
 }
 
 void TestCalculator::conversions()
@@ -164,8 +165,9 @@ void TestCalculator::conversions()
         StrToInt(text.toStdString());
         QFAIL("no EConvertError");
     } catch (const EConvertError &error) {
-        QCOMPARE(QByteArray(error.what()),
-                 "'" + text + "' ist kein g\xFC" "ltiger Integerwert");
+        QCOMPARE(QByteArray(error.what()), "'" + text +
+                                               "' ist kein g\xFC"
+                                               "ltiger Integerwert");
     }
 }
 
@@ -195,15 +197,15 @@ void TestCalculator::examples_data()
     QTest::addColumn<Events>("events");
     QTest::addColumn<Situation>("after");
 
-    QTest::newRow("1, all steps")
-        << QByteArray("1") << 1
-        << Events{"clear", caption("1")} + steps(1, {{1000, 1, 999},
-                                                      {9990, 999, 8991},
-                                                      {9981, 1899, 8082},
-                                                      {8820, 288, 8532},
-                                                      {8532, 2358, 6174}}) +
-               Events{endMessage}
-        << Situation{false, true, 0, 6};
+    QTest::newRow("1, all steps") << QByteArray("1") << 1
+                                  << Events{"clear", caption("1")} +
+                                         steps(1, {{1000, 1, 999},
+                                                   {9990, 999, 8991},
+                                                   {9981, 1899, 8082},
+                                                   {8820, 288, 8532},
+                                                   {8532, 2358, 6174}}) +
+                                         Events{endMessage}
+                                  << Situation{false, true, 0, 6};
     QTest::newRow("2111, one step")
         << QByteArray("2111") << 0 << Events{"clear", caption("2111")} + step(1, 2111, 1112, 999)
         << Situation{true, true, 999, 2};
@@ -214,32 +216,29 @@ void TestCalculator::examples_data()
         << QByteArray("6174") << 0
         << Events{"clear", caption("6174")} + step(1, 7641, 1467, 6174) + Events{endMessage}
         << Situation{false, true, 0, 2};
-    QTest::newRow("0014, all steps: seven")
-        << QByteArray("0014") << 1
-        << Events{"clear", caption("0014")} + steps(1, {{4100, 14, 4086},
-                                                         {8640, 468, 8172},
-                                                         {8721, 1278, 7443},
-                                                         {7443, 3447, 3996},
-                                                         {9963, 3699, 6264},
-                                                         {6642, 2466, 4176},
-                                                         {7641, 1467, 6174}}) +
-               Events{endMessage}
-        << Situation{false, true, 0, 8};
+    QTest::newRow("0014, all steps: seven") << QByteArray("0014") << 1
+                                            << Events{"clear", caption("0014")} +
+                                                   steps(1, {{4100, 14, 4086},
+                                                             {8640, 468, 8172},
+                                                             {8721, 1278, 7443},
+                                                             {7443, 3447, 3996},
+                                                             {9963, 3699, 6264},
+                                                             {6642, 2466, 4176},
+                                                             {7641, 1467, 6174}}) +
+                                                   Events{endMessage}
+                                            << Situation{false, true, 0, 8};
     QTest::newRow("12345, too long")
         << QByteArray("12345") << 0 << Events{"clear", tooLongMessage, "entry 1"}
         << Situation{true, true, 0, 1};
-    QTest::newRow("5555, all steps")
-        << QByteArray("5555") << 1
-        << Events{"clear", caption("5555")} + step(1, 5555, 5555, 0) +
-               Events{invalidMessage, "clear", caption("0")}
-        << Situation{true, false, 6174, 2};
-    QTest::newRow("0, all steps")
-        << QByteArray("0") << 1
-        << Events{"clear", caption("0")} + step(1, 0, 0, 0) +
-               Events{invalidMessage, "clear", caption("0")}
-        << Situation{true, false, 6174, 2};
-    QTest::newRow("empty") << QByteArray("") << 1 << Events{"clear"}
-                           << Situation{true, true, 0, 1};
+    QTest::newRow("5555, all steps") << QByteArray("5555") << 1
+                                     << Events{"clear", caption("5555")} + step(1, 5555, 5555, 0) +
+                                            Events{invalidMessage, "clear", caption("0")}
+                                     << Situation{true, false, 6174, 2};
+    QTest::newRow("0, all steps") << QByteArray("0") << 1
+                                  << Events{"clear", caption("0")} + step(1, 0, 0, 0) +
+                                         Events{invalidMessage, "clear", caption("0")}
+                                  << Situation{true, false, 6174, 2};
+    QTest::newRow("empty") << QByteArray("") << 1 << Events{"clear"} << Situation{true, true, 0, 1};
 }
 
 void TestCalculator::examples()
@@ -266,13 +265,11 @@ void TestCalculator::transitions_data()
     const QStringList idle;
     const QStringList finished{"6174/0"};
     const QStringList armed{"/0"};
-    const QStringList running{"2111/0"};  // current 999, step 2 next
+    const QStringList running{"2111/0"}; // current 999, step 2 next
     const QStringList stopped{"5555/1"};
-    const QStringList failed{"12a4/0"};   // heading of step 1 listed
-    const Events from999 = steps(2, {{9990, 999, 8991},
-                                     {9981, 1899, 8082},
-                                     {8820, 288, 8532},
-                                     {8532, 2358, 6174}});
+    const QStringList failed{"12a4/0"}; // heading of step 1 listed
+    const Events from999 =
+        steps(2, {{9990, 999, 8991}, {9981, 1899, 8082}, {8820, 288, 8532}, {8532, 2358, 6174}});
 
     QTest::newRow("idle, empty") << idle << QByteArray("") << 0 << Events{"clear"}
                                  << Situation{true, true, 0, 1};
@@ -285,11 +282,10 @@ void TestCalculator::transitions_data()
         << finished << QByteArray("6174") << 0
         << Events{"clear", caption("6174")} + step(1, 7641, 1467, 6174) + Events{endMessage}
         << Situation{false, true, 0, 2};
-    QTest::newRow("idle, all steps")
-        << idle << QByteArray("2111") << 1
-        << Events{"clear", caption("2111")} + step(1, 2111, 1112, 999) + from999 +
-               Events{endMessage}
-        << Situation{false, true, 0, 6};
+    QTest::newRow("idle, all steps") << idle << QByteArray("2111") << 1
+                                     << Events{"clear", caption("2111")} +
+                                            step(1, 2111, 1112, 999) + from999 + Events{endMessage}
+                                     << Situation{false, true, 0, 6};
     QTest::newRow("armed, one step: list kept")
         << armed << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
         << Situation{true, true, 999, 2};
@@ -297,21 +293,20 @@ void TestCalculator::transitions_data()
         << armed << QByteArray("2111") << 1
         << Events{caption("2111")} + step(1, 2111, 1112, 999) + from999 + Events{endMessage}
         << Situation{false, true, 0, 6};
-    QTest::newRow("armed, too long") << armed << QByteArray("99999") << 0
-                                     << Events{tooLongMessage, "entry 1"}
-                                     << Situation{true, true, 0, 1};
-    QTest::newRow("running, empty: unchanged") << running << QByteArray("") << 1 << Events{}
-                                               << Situation{true, true, 999, 2};
-    QTest::newRow("running, too long") << running << QByteArray("12345") << 1
-                                       << Events{tooLongMessage, "entry 1"}
-                                       << Situation{true, true, 999, 2};
+    QTest::newRow("armed, too long")
+        << armed << QByteArray("99999") << 0 << Events{tooLongMessage, "entry 1"}
+        << Situation{true, true, 0, 1};
+    QTest::newRow("running, empty: unchanged")
+        << running << QByteArray("") << 1 << Events{} << Situation{true, true, 999, 2};
+    QTest::newRow("running, too long")
+        << running << QByteArray("12345") << 1 << Events{tooLongMessage, "entry 1"}
+        << Situation{true, true, 999, 2};
     QTest::newRow("running, one step")
         << running << QByteArray("2111") << 0 << Events{caption("2111")} + from999.mid(0, 6)
         << Situation{true, true, 8991, 3};
     QTest::newRow("running, mode changed to all steps")
         << running << QByteArray("2111") << 1
-        << Events{caption("2111")} + from999 + Events{endMessage}
-        << Situation{false, true, 0, 6};
+        << Events{caption("2111")} + from999 + Events{endMessage} << Situation{false, true, 0, 6};
     QTest::newRow("running, entry changed: label only")
         << running << QByteArray("7") << 0 << Events{caption("7")} + from999.mid(0, 6)
         << Situation{true, true, 8991, 3};
@@ -325,8 +320,8 @@ void TestCalculator::transitions_data()
     QTest::newRow("stopped, one step: list not emptied again")
         << stopped << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
         << Situation{true, true, 999, 2};
-    QTest::newRow("stopped, empty: armed") << stopped << QByteArray("") << 0 << Events{}
-                                           << Situation{true, true, 0, 1};
+    QTest::newRow("stopped, empty: armed")
+        << stopped << QByteArray("") << 0 << Events{} << Situation{true, true, 0, 1};
     QTest::newRow("stopped, four equal digits again")
         << stopped << QByteArray("0000") << 0
         << Events{caption("0000")} + step(1, 0, 0, 0) +
@@ -362,7 +357,8 @@ void TestCalculator::conversionErrorLeavesStepHalfDone()
     session.window.events.clear();
     session.calculator.state().bignum = 1234;
 
-    QCOMPARE(session.command("12a4", 1), "'a421' ist kein g\xFC" "ltiger Integerwert");
+    QCOMPARE(session.command("12a4", 1), "'a421' ist kein g\xFC"
+                                         "ltiger Integerwert");
     QCOMPARE(session.window.events, (Events{caption("12a4"), "line Schritt 1"}));
 
     const TCalcState &state = session.calculator.state();
@@ -431,11 +427,11 @@ void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
             });
 
             Session session;
-            QCOMPARE(session.command(text, 1),
-                     QByteArray::fromStdString("'" + named + "' ist kein g\xFC" "ltiger Integerwert"));
+            QCOMPARE(session.command(text, 1), QByteArray::fromStdString("'" + named +
+                                                                         "' ist kein g\xFC"
+                                                                         "ltiger Integerwert"));
             QCOMPARE(session.window.events,
-                     (Events{"clear", caption(QByteArray::fromStdString(text)),
-                             "line Schritt 1"}));
+                     (Events{"clear", caption(QByteArray::fromStdString(text)), "line Schritt 1"}));
             compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
         }
         if (text.size() < 4) {

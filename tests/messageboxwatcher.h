@@ -1,0 +1,64 @@
+// Records every message box the program shows and dismisses it with its "OK"
+// button as soon as it is up, so that no test waits for a person.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <functional>
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    bool modal;
+    QString probe; // what the probe saw while the box was shown
+};
+
+class MessageBoxWatcher : public QObject
+{
+public:
+    QList<ShownBox> boxes;
+    // Called while each box is shown, to see the window behind it.
+    std::function<QString()> probe;
+
+    MessageBoxWatcher() { qApp->installEventFilter(this); }
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const ShownBox &box : boxes) {
+            result << box.text;
+        }
+        return result;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            QStringList buttons;
+            for (const QAbstractButton *button : box->buttons()) {
+                buttons << button->text();
+            }
+            boxes.append({box->windowTitle(), box->text(), box->icon(), buttons, box->isModal(),
+                          probe ? probe() : QString()});
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+                        ok->click();
+                    } else {
+                        box->reject();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};

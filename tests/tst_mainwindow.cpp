@@ -1,0 +1,305 @@
+// The main window: its starting state, its layout, and the calculation
+// through its real widgets.
+#include "messageboxes.h"
+#include "windowfixture.h"
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startingState();
+    void layout_data();
+    void layout();
+    void tabOrderStartsWithButton();
+    void resizingMovesNothing();
+    void startNumberLabelWidens();
+    void click_data();
+    void click();
+    void invalidNumberMessageShownOverItsStep();
+    void errorReportAfterPastedEntry_data();
+    void errorReportAfterPastedEntry();
+    void applicationTitle_data();
+    void applicationTitle();
+    void menu();
+};
+
+void TestMainWindow::startingState()
+{
+    WindowFixture f;
+    QCOMPARE(f.window->windowTitle(), "Zifferwerk");
+    QCOMPARE(f.entry->text(), "1");
+    QCOMPARE(f.startNumber->text(), "0");
+    QCOMPARE(f.list->count(), 0);
+    QVERIFY(f.modes.at(0)->isChecked());
+    QCOMPARE(f.modes.at(0)->text(), "jeden Schritt einzeln");
+    QCOMPARE(f.modes.at(1)->text(), "alle Schritte zugleich");
+    QCOMPARE(f.button->text(), "rechnen");
+    QCOMPARE(f.window->findChild<QLabel *>("Label1")->text(), "Zahl für Berechnung");
+    QCOMPARE(f.window->findChild<QLabel *>("zahl5")->text(), "Startnummer:");
+    QCOMPARE(f.window->findChild<QGroupBox *>("RadioGroup1")->title(), "Rechenmöglichkeiten");
+
+    const TCalcState &state = f.window->calcState();
+    QCOMPARE(state.running, false);
+    QCOMPARE(state.valid, true);
+    QCOMPARE(int(state.stepno), 0);
+
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY((f.window->frameGeometry().center() - screen.center()).manhattanLength() <= 4);
+
+    // Screen readers can tell what each control is.
+    QCOMPARE(f.window->findChild<QLabel *>("Label1")->buddy(), f.entry);
+    QVERIFY(!f.list->accessibleName().isEmpty());
+    QVERIFY(!f.window->findChild<QGroupBox *>("RadioGroup1")->accessibleName().isEmpty());
+    QVERIFY(f.messages.boxes.isEmpty());
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("Button1") << "Button1" << QRect(16, 56, 137, 25);
+    QTest::newRow("Edit1") << "Edit1" << QRect(56, 24, 57, 21);
+    QTest::newRow("ListBox1") << "ListBox1" << QRect(160, 0, 73, 217);
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(8, 128, 145, 89);
+    // Labels size themselves to their captions; their places are fixed.
+    QTest::newRow("Label1") << "Label1" << QRect(40, 8, 0, 0);
+    QTest::newRow("zahl5") << "zahl5" << QRect(24, 96, 0, 0);
+    QTest::newRow("zahl1") << "zahl1" << QRect(96, 96, 0, 0);
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    WindowFixture f;
+    auto *control = f.window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), f.window->centralWidget());
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    // Below the menu bar, inside the client area.
+    QVERIFY(f.window->centralWidget()->rect().contains(control->geometry()));
+}
+
+void TestMainWindow::tabOrderStartsWithButton()
+{
+    WindowFixture f;
+    QList<QWidget *> order;
+    QWidget *widget = f.button;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isVisible()) {
+            order << widget;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != f.button);
+
+    const QList<QWidget *> expected{f.button, f.entry, f.list, f.modes.at(0), f.modes.at(1)};
+    QCOMPARE(order, expected);
+}
+
+void TestMainWindow::resizingMovesNothing()
+{
+    WindowFixture f;
+    QList<QRect> before;
+    const QList<QWidget *> controls = f.window->centralWidget()->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        before << control->geometry();
+    }
+    for (const QSize size : {QSize(600, 500), QSize(120, 90)}) {
+        f.window->resize(size);
+        QCoreApplication::processEvents();
+        QList<QRect> after;
+        for (const QWidget *control : controls) {
+            after << control->geometry();
+        }
+        QCOMPARE(after, before);
+    }
+}
+
+void TestMainWindow::startNumberLabelWidens()
+{
+    WindowFixture f;
+    const int narrow = f.startNumber->width();
+    f.entry->setText("1234");
+    f.clickCompute();
+    QCOMPARE(f.startNumber->text(), "1234");
+    QVERIFY(f.startNumber->width() > narrow);
+    QCOMPARE(f.startNumber->size(), f.startNumber->sizeHint());
+}
+
+void TestMainWindow::click_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("startNumber");
+    QTest::addColumn<QString>("entryAfter");
+
+    const QString end = "Ende des Algorithmus erreicht.";
+    QTest::newRow("1, all steps")
+        << "1" << 1 << QStringList{"Schritt 1", "  1000", "- 1",    "-----------", "  999",  " ",
+                                   "Schritt 2", "  9990", "- 999",  "-----------", "  8991", " ",
+                                   "Schritt 3", "  9981", "- 1899", "-----------", "  8082", " ",
+                                   "Schritt 4", "  8820", "- 288",  "-----------", "  8532", " ",
+                                   "Schritt 5", "  8532", "- 2358", "-----------", "  6174", " "}
+        << QStringList{end} << "1"
+        << "1";
+    QTest::newRow("6174, one step")
+        << "6174" << 0 << QStringList{"Schritt 1", "  7641", "- 1467", "-----------", "  6174", " "}
+        << QStringList{end} << "6174"
+        << "6174";
+    QTest::newRow("12345, too long")
+        << "12345" << 0 << QStringList{} << QStringList{"Die Zahl darf maximal 4 Stellen lang sein"}
+        << "0"
+        << "1";
+    QTest::newRow("5555, all steps") << "5555" << 1 << QStringList{}
+                                     << QStringList{"           Zahl ungültig             "} << "0"
+                                     << "5555";
+    QTest::newRow("empty") << "" << 1 << QStringList{} << QStringList{} << "0"
+                           << "";
+}
+
+void TestMainWindow::click()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, mode);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, startNumber);
+    QFETCH(QString, entryAfter);
+
+    WindowFixture f;
+    f.entry->setText(entry);
+    f.selectMode(mode);
+    f.clickCompute();
+
+    QCOMPARE(f.lines(), lines);
+    QCOMPARE(f.messages.texts(), messages);
+    QCOMPARE(f.startNumber->text(), startNumber);
+    QCOMPARE(f.entry->text(), entryAfter);
+    for (const ShownBox &box : f.messages.boxes) {
+        QCOMPARE(box.title, MessageBoxes::applicationTitle());
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QVERIFY(box.modal);
+    }
+}
+
+void TestMainWindow::invalidNumberMessageShownOverItsStep()
+{
+    WindowFixture f;
+    f.entry->setText("0");
+    f.clickCompute();
+    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.messages.boxes.at(0).probe, "6"); // the step's six lines
+    QCOMPARE(f.list->count(), 0);
+    QCOMPARE(f.startNumber->text(), "0");
+}
+
+void TestMainWindow::errorReportAfterPastedEntry_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("letter") << "12a4"
+                            << "'a421' ist kein gültiger Integerwert.";
+    QTest::newRow("euro sign") << "1€2"
+                               << "'€210' ist kein gültiger Integerwert.";
+    QTest::newRow("umlaut") << "ü"
+                            << "'ü000' ist kein gültiger Integerwert.";
+    QTest::newRow("no Windows-1252 form") << "1ア2"
+                                          << "'?210' ist kein gültiger Integerwert.";
+    QTest::newRow("emoji is one character") << "7😀"
+                                            << "'?700' ist kein gültiger Integerwert.";
+}
+
+void TestMainWindow::errorReportAfterPastedEntry()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+
+    WindowFixture f;
+    f.paste(pasted);
+    QCOMPARE(f.entry->text(), pasted);
+    f.clickCompute();
+
+    QCOMPARE(f.messages.boxes.size(), 1);
+    const ShownBox &report = f.messages.boxes.at(0);
+    QCOMPARE(report.text, message);
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.title, MessageBoxes::applicationTitle());
+    QCOMPARE(report.buttons, QStringList{"OK"});
+    QCOMPARE(f.lines(), QStringList{"Schritt 1"});
+
+    // The window goes on working; the run continues, numbering step 1 again.
+    f.entry->setText("2111");
+    f.clickCompute();
+    QCOMPARE(f.lines(), (QStringList{"Schritt 1", "Schritt 1", "  2111", "- 1112", "-----------",
+                                     "  999", " "}));
+    QCOMPARE(f.messages.boxes.size(), 1);
+}
+
+void TestMainWindow::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("installed") << "/usr/bin/zifferwerk"
+                               << "zifferwerk";
+    QTest::newRow("upper case, extension") << "C:\\Programme\\ZIFFERWERK.EXE"
+                                           << "Zifferwerk";
+    QTest::newRow("first letter kept") << "/opt/zw/zIFFERWERK"
+                                       << "zifferwerk";
+    QTest::newRow("cut at first dot") << "/tmp/Kaprekar.Rechner.exe"
+                                      << "Kaprekar";
+    QTest::newRow("dot in a folder") << "/home/a.b/Prog"
+                                     << "Prog";
+    QTest::newRow("both separators") << "C:\\x/y\\RECHNER.exe"
+                                     << "Rechner";
+    QTest::newRow("no folder") << "Project1.exe"
+                               << "Project1";
+    QTest::newRow("umlaut") << "/usr/bin/ÜBUNG"
+                            << "Übung";
+}
+
+void TestMainWindow::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(MessageBoxes::applicationTitle(path), title);
+}
+
+void TestMainWindow::menu()
+{
+    WindowFixture f;
+    auto *bar = f.window->findChild<QMenuBar *>("MainMenu1");
+    QVERIFY(bar);
+    QCOMPARE(f.window->menuBar(), bar);
+    QStringList captions;
+    for (const QAction *top : bar->actions()) {
+        captions << top->text();
+        for (const QAction *item : top->menu()->actions()) {
+            captions << "  " + item->text() + " " + item->objectName();
+        }
+    }
+    QCOMPARE(captions, (QStringList{"Programm", "  beenden beenden1", "?", "  Hilfe Hilfe2",
+                                    "  About About1"}));
+    QVERIFY(f.window->findChild<QMenu *>("Programm1"));
+    QVERIFY(f.window->findChild<QMenu *>("Hilfe1"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,14 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/zifferwerk.png")));
+
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,39 @@
+// The program's modal message boxes: plain messages and the error report.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class MessageBoxes
+{
+public:
+    // The caption of every message box: the executable's file name after the
+    // last "/" or "\", cut at its first ".", all but the first character in
+    // lower case.
+    static QString applicationTitle(const QString &executablePath);
+    static QString applicationTitle();
+
+    // A plain message with an "OK" button, centred on the screen; returns when
+    // the user has dismissed it.
+    static void showMessage(const QString &text);
+
+    // The report of an error that left a command: its message, with a closing
+    // "." where the message ends in a character that sorts after ".", shown
+    // with the error icon.
+    static void showException(const std::exception &error);
+
+    // Runs one event handler; an exception that leaves it is reported here and
+    // goes no further, so that none reaches Qt's event loop. Returns false
+    // when one was reported.
+    template <typename Handler> static bool guard(Handler &&handler)
+    {
+        try {
+            handler();
+            return true;
+        } catch (const std::exception &error) {
+            showException(error);
+            return false;
+        }
+    }
+};

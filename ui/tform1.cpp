@@ -1,0 +1,266 @@
+#include "tform1.h"
+
+#include "messageboxes.h"
+#include "windows1252.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The client area below the menu bar. Controls sit at fixed places in it and
+// stay there when the window is resized.
+constexpr QSize clientSize(241, 225);
+constexpr int listItemHeight = 13;
+
+constexpr char16_t enterKey = 13;
+constexpr char16_t backspaceKey = 8;
+
+const QString helpFileName = QStringLiteral("hilfe.html");
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zifferwerk"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    createControls();
+    createMenu();
+    FormCreate();
+
+    resize(clientSize.width(), clientSize.height() + MainMenu1->sizeHint().height());
+    if (const QScreen *screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm1::createControls()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    Label1 = new QLabel(QStringLiteral("Zahl für Berechnung"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(40, 8);
+
+    zahl1 = new QLabel(QStringLiteral("0"), client);
+    zahl1->setObjectName(QStringLiteral("zahl1"));
+    zahl1->move(96, 96);
+
+    zahl5 = new QLabel(QStringLiteral("Startnummer:"), client);
+    zahl5->setObjectName(QStringLiteral("zahl5"));
+    zahl5->move(24, 96);
+
+    Button1 = new QPushButton(QStringLiteral("rechnen"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(16, 56, 137, 25);
+    Button1->setAutoDefault(true); // Enter clicks it while it has the focus
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { MessageBoxes::guard([this] { Button1Click(); }); });
+
+    Edit1 = new QLineEdit(QStringLiteral("1"), client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(56, 24, 57, 21);
+    // Every typed character goes through the key filter, none through an
+    // input method.
+    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Edit1->installEventFilter(this);
+    Label1->setBuddy(Edit1);
+
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Rechenschritte"));
+    ListBox1->setGeometry(160, 0, 73, 217);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Rechenmöglichkeiten"), client);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setAccessibleName(RadioGroup1->title());
+    RadioGroup1->setGeometry(8, 128, 145, 89);
+    auto *modeLayout = new QVBoxLayout(RadioGroup1);
+    modeLayout->setContentsMargins(8, 4, 4, 4);
+    m_modes = new QButtonGroup(this);
+    const QString modeCaptions[] = {QStringLiteral("jeden Schritt einzeln"),
+                                    QStringLiteral("alle Schritte zugleich")};
+    for (int index = 0; index < 2; ++index) {
+        auto *mode = new QRadioButton(modeCaptions[index], RadioGroup1);
+        m_modes->addButton(mode, index);
+        modeLayout->addWidget(mode);
+    }
+    m_modes->button(0)->setChecked(true);
+
+    for (QLabel *label : {Label1, zahl1, zahl5}) {
+        label->adjustSize();
+    }
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, ListBox1);
+    setTabOrder(ListBox1, m_modes->button(0));
+    setTabOrder(m_modes->button(0), m_modes->button(1));
+    Button1->setFocus();
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    Programm1 = MainMenu1->addMenu(QStringLiteral("Programm"));
+    Programm1->setObjectName(QStringLiteral("Programm1"));
+    beenden1 = Programm1->addAction(QStringLiteral("beenden"));
+    beenden1->setObjectName(QStringLiteral("beenden1"));
+    connect(beenden1, &QAction::triggered, this, &TForm1::beenden1Click);
+
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("?"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Hilfe2 = Hilfe1->addAction(QStringLiteral("Hilfe"));
+    Hilfe2->setObjectName(QStringLiteral("Hilfe2"));
+    connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe2Click);
+    About1 = Hilfe1->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    About1->setMenuRole(QAction::NoRole);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+std::string TForm1::entryText() const
+{
+    return Windows1252::encode(Edit1->text());
+}
+
+void TForm1::setEntryText(const std::string &text)
+{
+    Edit1->setText(Windows1252::decode(text));
+}
+
+void TForm1::setStartNumberCaption(const std::string &caption)
+{
+    zahl1->setText(Windows1252::decode(caption));
+    zahl1->adjustSize();
+}
+
+void TForm1::addStepLine(const std::string &line)
+{
+    auto *item = new QListWidgetItem(Windows1252::decode(line), ListBox1);
+    item->setSizeHint(QSize(ListBox1->viewport()->width(), listItemHeight));
+}
+
+void TForm1::clearStepLines()
+{
+    ListBox1->clear();
+}
+
+int TForm1::modeIndex() const
+{
+    return m_modes->checkedId();
+}
+
+void TForm1::showMessage(const std::string &text)
+{
+    MessageBoxes::showMessage(Windows1252::decode(text));
+}
+
+void TForm1::Button1Click()
+{
+    m_calculator.compute();
+}
+
+void TForm1::Edit1KeyPress(QChar &key)
+{
+    if (key == QChar(enterKey)) {
+        Button1Click();
+    }
+    if (key != QChar(backspaceKey) && (key < u'0' || key > u'9')) {
+        key = QChar(0);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    TCalcState &state = m_calculator.state();
+    state.running = false;
+    state.valid = true;
+}
+
+void TForm1::beenden1Click()
+{
+    close();
+}
+
+void TForm1::About1Click()
+{
+    MessageBoxes::showMessage(QStringLiteral(
+        "Zifferwerk führt die Routine von Kaprekar für Zahlen mit bis zu vier Stellen aus: "
+        "Die Ziffern werden absteigend und aufsteigend geordnet, die kleinere Zahl wird von "
+        "der größeren abgezogen, bis 6174 erreicht ist.\n\n"
+        "Geschrieben von den Entwicklern von Zifferwerk.\n\n"
+        "Zifferwerk ist freie Software unter der MIT-Lizenz: Sie dürfen es verwenden, "
+        "verändern und weitergeben, wenn der Urheberrechtsvermerk und der Lizenztext "
+        "erhalten bleiben. Es wird ohne jede Gewährleistung überlassen."));
+}
+
+void TForm1::Hilfe2Click()
+{
+    // Looked for in the current directory, where the program was started.
+    const QFileInfo help(helpFileName);
+    if (!help.isFile()) {
+        MessageBoxes::showMessage(
+            QStringLiteral("Die Datei \"hilfe.html\" kann nicht gefunden werden."));
+        return;
+    }
+    // Handed over as a URL, never through a shell or a command line.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        return !entryTakes(static_cast<QKeyEvent *>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Runs the characters that a key event types through Edit1KeyPress; false
+// when the entry must not take the event.
+bool TForm1::entryTakes(QKeyEvent *event)
+{
+    QString typed;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typed = QChar(enterKey);
+        break;
+    case Qt::Key_Backspace:
+        typed = QChar(backspaceKey);
+        break;
+    case Qt::Key_Delete:
+        return true; // types no character, though X11 reports one
+    default:
+        typed = event->text(); // empty for keys that type nothing
+    }
+    bool takes = true;
+    for (QChar key : typed) {
+        // An error leaves the handler before its filter: the key is dropped.
+        if (!MessageBoxes::guard([&] { Edit1KeyPress(key); }) || key == QChar(0)) {
+            takes = false;
+        }
+    }
+    return takes;
+}

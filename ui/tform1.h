@@ -1,0 +1,75 @@
+// The program's one window: the entry, "rechnen", the step list, the mode
+// group and the menu, wired to the calculation.
+#pragma once
+
+#include "calculator.h"
+#include "calcwindow.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+class TForm1 : public QMainWindow, public CalcWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The calculator state, which the handlers read and write directly.
+    TCalcState &calcState() { return m_calculator.state(); }
+
+    // What the calculation needs of the window.
+    std::string entryText() const override;
+    void setEntryText(const std::string &text) override;
+    void setStartNumberCaption(const std::string &caption) override;
+    void addStepLine(const std::string &line) override;
+    void clearStepLines() override;
+    int modeIndex() const override;
+    void showMessage(const std::string &text) override;
+
+    // Event handlers. Those that calculate may throw; the window reports what
+    // they throw where it calls them.
+    void Button1Click();
+    // A character typed into the entry, before the entry takes it; set to 0
+    // to discard it.
+    void Edit1KeyPress(QChar &key);
+    void FormCreate();
+    void beenden1Click();
+    void About1Click();
+    void Hilfe2Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    bool entryTakes(QKeyEvent *event);
+
+    QPushButton *Button1;
+    QLineEdit *Edit1;
+    QLabel *Label1;
+    QLabel *zahl1;
+    QListWidget *ListBox1;
+    QLabel *zahl5;
+    QGroupBox *RadioGroup1;
+    QButtonGroup *m_modes;
+    QMenuBar *MainMenu1;
+    QMenu *Programm1;
+    QAction *beenden1;
+    QMenu *Hilfe1;
+    QAction *Hilfe2;
+    QAction *About1;
+
+    Calculator m_calculator{*this};
+};
