@@ -22,3 +22,7 @@ install_missing_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+# What the tests need besides: the validators of the installed desktop files.
+TEST_PACKAGES=(desktop-file-utils appstream)
+# What building the Debian package needs besides.
+PACKAGE_PACKAGES=(dpkg-dev file)
