@@ -11,6 +11,12 @@ class EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const std::string &rejectedText);
+
+    // The whole message: unlike what(), it keeps a NUL of the rejected text.
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // The decimal text of a value, without leading zeros.

@@ -148,6 +148,10 @@ void TestCalculator::conversions_data()
     QTest::newRow("u umlaut") << QByteArray("\xFC"
                                             "1")
                               << false << 0;
+    QTest::newRow("NUL kept in the message") << QByteArray("1\0"
+                                                           "2",
+                                                           3)
+                                             << false << 0;
 }
 
 void TestCalculator::conversions()
@@ -165,9 +169,9 @@ void TestCalculator::conversions()
         StrToInt(text.toStdString());
         QFAIL("no EConvertError");
     } catch (const EConvertError &error) {
-        QCOMPARE(QByteArray(error.what()), "'" + text +
-                                               "' ist kein g\xFC"
-                                               "ltiger Integerwert");
+        QCOMPARE(QByteArray::fromStdString(error.message()), "'" + text +
+                                                                 "' ist kein g\xFC"
+                                                                 "ltiger Integerwert");
     }
 }
 

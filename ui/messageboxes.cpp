@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -45,9 +44,8 @@ void MessageBoxes::showMessage(const QString &text)
     showBox(QMessageBox::NoIcon, text);
 }
 
-void MessageBoxes::showException(const std::exception &error)
+void MessageBoxes::showErrorReport(std::string message)
 {
-    std::string message = error.what();
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
         message += '.';
     }

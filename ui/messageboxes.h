@@ -1,9 +1,12 @@
 // The program's modal message boxes: plain messages and the error report.
 #pragma once
 
+#include "conversions.h"
+
 #include <QString>
 
 #include <exception>
+#include <string>
 
 class MessageBoxes
 {
@@ -18,10 +21,10 @@ public:
     // the user has dismissed it.
     static void showMessage(const QString &text);
 
-    // The report of an error that left a command: its message, with a closing
-    // "." where the message ends in a character that sorts after ".", shown
-    // with the error icon.
-    static void showException(const std::exception &error);
+    // The report of an error that left a command: its Windows-1252 message,
+    // with a closing "." where it ends in a character that sorts after ".",
+    // shown with the error icon.
+    static void showErrorReport(std::string message);
 
     // Runs one event handler; an exception that leaves it is reported here and
     // goes no further, so that none reaches Qt's event loop. Returns false
@@ -31,8 +34,11 @@ public:
         try {
             handler();
             return true;
+        } catch (const EConvertError &error) {
+            showErrorReport(error.message());
+            return false;
         } catch (const std::exception &error) {
-            showException(error);
+            showErrorReport(error.what());
             return false;
         }
     }
