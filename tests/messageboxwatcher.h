@@ -26,7 +26,13 @@ public:
     // Called while each box is shown, to see the window behind it.
     std::function<QString()> probe;
 
-    MessageBoxWatcher() { qApp->installEventFilter(this); }
+    MessageBoxWatcher()
+    {
+        qApp->installEventFilter(this);
+        if (!previousHandler) {
+            previousHandler = qInstallMessageHandler(dropSizeHintNotices);
+        }
+    }
 
     QStringList texts() const
     {
@@ -36,6 +42,18 @@ public:
         }
         return result;
     }
+
+private:
+    // The offscreen platform says so of every message box; nothing else is
+    // kept from the test's log.
+    static void dropSizeHintNotices(QtMsgType type, const QMessageLogContext &context,
+                                    const QString &message)
+    {
+        if (message != "This plugin does not support propagateSizeHints()") {
+            previousHandler(type, context, message);
+        }
+    }
+    static inline QtMessageHandler previousHandler = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

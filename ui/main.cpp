@@ -6,6 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Message boxes speak in the window's font, too.
+    QApplication::setFont(TForm1::windowFont());
     application.setWindowIcon(QIcon(QStringLiteral(":/zifferwerk.png")));
 
     TForm1 Form1;

@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // The client area below the menu bar. Controls sit at fixed places in it and
@@ -37,10 +39,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zifferwerk"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
 
     createControls();
     createMenu();
@@ -50,6 +49,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     if (const QScreen *screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+QFont TForm1::windowFont()
+{
+    // "Liberation Sans" has the metrics of Arial and stands in where the
+    // classic sans serif is missing; the fixed layout is made for 11 pixels.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    return font;
 }
 
 void TForm1::createControls()
@@ -79,6 +88,7 @@ void TForm1::createControls()
     Edit1 = new QLineEdit(QStringLiteral("1"), client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(56, 24, 57, 21);
+    Edit1->setMaxLength(std::numeric_limits<int>::max()); // the command checks the length
     // Every typed character goes through the key filter, none through an
     // input method.
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);

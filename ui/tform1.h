@@ -25,6 +25,9 @@ class TForm1 : public QMainWindow, public CalcWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // The font of the window and its controls.
+    static QFont windowFont();
+
     // The calculator state, which the handlers read and write directly.
     TCalcState &calcState() { return m_calculator.state(); }
 

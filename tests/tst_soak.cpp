@@ -1,0 +1,129 @@
+// Ten thousand commands in a row through the window, with entries and modes
+// from a seeded random source: the step list stays bounded and so does memory.
+#include "windowfixture.h"
+
+#include <QtTest>
+
+#include <random>
+
+#include <unistd.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentMemoryIsMeaningful = false; // the sanitizer keeps freed memory
+#else
+constexpr bool residentMemoryIsMeaningful = true;
+#endif
+
+long residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+class EntrySource
+{
+public:
+    explicit EntrySource(unsigned seed) : m_random(seed) {}
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+
+    QString next()
+    {
+        switch (below(8)) {
+        case 0:
+            return {};
+        case 1:
+            return text(5 + below(8), u"0123456789");
+        case 2:
+            return text(1 + below(4), u"0123456789 +-aZü€\t😀漢");
+        default:
+            return text(1 + below(4), u"0123456789");
+        }
+    }
+
+private:
+    QString text(int length, QStringView alphabet)
+    {
+        const QList<uint> characters = alphabet.toUcs4();
+        QList<uint> chosen;
+        for (int i = 0; i < length; ++i) {
+            chosen << characters.at(below(int(characters.size())));
+        }
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(chosen.constData()),
+                                 chosen.size());
+    }
+
+    std::mt19937 m_random;
+};
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tenThousandCommands();
+};
+
+void TestSoak::tenThousandCommands()
+{
+    WindowFixture f;
+    EntrySource source(20261215);
+    int errorsSinceRunBegan = 0;
+    long residentAfterFirstHundred = 0;
+    int errorReports = 0;
+    int endMessages = 0;
+
+    for (int command = 1; command <= 10'000; ++command) {
+        const TCalcState before = f.window->calcState();
+        if (!before.running || !before.valid) {
+            errorsSinceRunBegan = 0; // this command starts a new run
+        }
+        f.paste(source.next());
+        f.selectMode(source.below(2));
+        if (source.below(2) == 0) {
+            f.clickCompute();
+        } else {
+            f.entry->setFocus();
+            QTest::keyClick(f.entry, Qt::Key_Return);
+        }
+
+        for (const ShownBox &box : std::as_const(f.messages.boxes)) {
+            if (box.icon == QMessageBox::Critical) {
+                ++errorsSinceRunBegan;
+                ++errorReports;
+            } else if (box.text == "Ende des Algorithmus erreicht.") {
+                ++endMessages;
+            }
+        }
+        f.messages.boxes.clear();
+        if (f.list->count() > 42 + errorsSinceRunBegan) {
+            QFAIL(qPrintable(
+                QString("command %1: %2 lines in the list").arg(command).arg(f.list->count())));
+        }
+        if (command == 100) {
+            residentAfterFirstHundred = residentBytes();
+        }
+    }
+    // The mix really exercised errors and finished runs.
+    QVERIFY(errorReports > 100);
+    QVERIFY(endMessages > 100);
+
+    const long residentAtEnd = residentBytes();
+    QVERIFY(residentAfterFirstHundred > 0);
+    qInfo("resident memory: %ld KiB after 100 commands, %ld KiB after 10000",
+          residentAfterFirstHundred / 1024, residentAtEnd / 1024);
+    if (residentMemoryIsMeaningful) {
+        QVERIFY(residentAtEnd - residentAfterFirstHundred <= 1024 * 1024);
+    }
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
