@@ -26,3 +26,5 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
 TEST_PACKAGES=(desktop-file-utils appstream)
 # What building the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file)
+# What the benchmarks need besides.
+BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
