@@ -23,7 +23,8 @@
 
 namespace {
 
-// The client area below the menu bar. Controls sit at fixed places in it and
+// The client area below the menu bar: an outer size of 249 x 271 less a
+// classic frame, caption and menu bar. Controls sit at fixed places in it and
 // stay there when the window is resized.
 constexpr QSize clientSize(241, 225);
 constexpr int listItemHeight = 13;
