@@ -46,8 +46,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A small German-language desktop calculator that lists every step of\nKaprekar's routine until 6174 is reached.")
-# Libraries found by dpkg-shlibdeps; the platform plugins and the font are
-# loaded at run time, so no library dependency names them.
+# Libraries found by dpkg-shlibdeps; the platform plugins, the toolkit's
+# German texts and the font are loaded at run time, so no library dependency
+# names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 include(CPack)

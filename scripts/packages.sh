@@ -21,7 +21,7 @@ install_missing_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-translations-l10n fonts-liberation)
 # What the tests need besides: the validators of the installed desktop files.
 TEST_PACKAGES=(desktop-file-utils appstream)
 # What building the Debian package needs besides.
