@@ -51,4 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
+# "Hilfe" hands the page to the desktop's opener of files.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
