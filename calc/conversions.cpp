@@ -15,8 +15,7 @@ std::string notAnIntegerMessage(const std::string &text)
 } // namespace
 
 EConvertError::EConvertError(const std::string &rejectedText)
-    : std::runtime_error(notAnIntegerMessage(rejectedText)),
-      m_message(notAnIntegerMessage(rejectedText))
+    : m_message(notAnIntegerMessage(rejectedText))
 {
 }
 

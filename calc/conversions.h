@@ -2,16 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 // Raised by StrToInt for a text that is not a decimal number. The message is
 // Windows-1252 text, like every text of the calculation.
-class EConvertError : public std::runtime_error
+class EConvertError : public std::exception
 {
 public:
     explicit EConvertError(const std::string &rejectedText);
 
+    const char *what() const noexcept override { return m_message.c_str(); }
     // The whole message: unlike what(), it keeps a NUL of the rejected text.
     const std::string &message() const { return m_message; }
 

@@ -1,5 +1,5 @@
-# Run at install time: writes the desktop entry and the AppStream data with the
-# folders of this installation, whatever prefix it was given.
+# Run at install time: writes the desktop entry with the folders of this
+# installation, whatever prefix it was given.
 foreach(dir BINDIR DATADIR)
     if(IS_ABSOLUTE "${ZIFFERWERK_INSTALL_${dir}}")
         set(ZIFFERWERK_${dir} "${ZIFFERWERK_INSTALL_${dir}}")
