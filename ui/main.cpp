@@ -1,3 +1,5 @@
+#include "commandline.h"
+#include "displayguard.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -6,9 +8,49 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+// The program's picture at every size a desktop asks for, so that it stays
+// sharp at any scale.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {ZIFFERWERK_ICON_SIZES}) {
+        icon.addFile(QStringLiteral(":/icons/zifferwerk-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // "--help" and "--version" answer before the toolkit looks for a display.
+    const CommandLine commandLine = CommandLine::parse(argumentsOf(argc, argv));
+    if (!commandLine.startsWindow()) {
+        return commandLine.report();
+    }
+
+    DisplayGuard displayGuard;
     QApplication application(argc, argv);
+    displayGuard.release();
+
+    // The desktop matches the window to its entry by these: the class of an
+    // X11 window is the application's name, a Wayland window's id is the
+    // entry's name.
+    QApplication::setApplicationName(QStringLiteral(ZIFFERWERK_APP_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(ZIFFERWERK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERWERK_APP_ID));
+
     // The toolkit's own texts (the entry's context menu) in German, like the
     // rest of the program, whatever the desktop's language.
     QTranslator toolkitTexts;
@@ -18,7 +60,7 @@ int main(int argc, char *argv[])
     }
     // Message boxes speak in the window's font, too.
     QApplication::setFont(TForm1::windowFont());
-    application.setWindowIcon(QIcon(QStringLiteral(":/zifferwerk.png")));
+    application.setWindowIcon(programIcon());
 
     TForm1 Form1;
     Form1.show();

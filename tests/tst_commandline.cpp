@@ -1,0 +1,160 @@
+// The program's command line, run as a user runs it: "--help" and
+// "--version" answer without a display, a wrong command line is refused in
+// one line, and a start without any display ends in one line, not a crash.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
+    void noDisplay_data();
+    void noDisplay();
+};
+
+namespace {
+
+struct Run
+{
+    QProcess::ExitStatus status;
+    int exitCode;
+    QString output;
+    QString error;
+};
+
+// The environment of the tests with no display of any kind.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return environment;
+}
+
+Run runProgram(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZIFFERWERK_EXECUTABLE), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return {program.exitStatus(), program.exitCode(),
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+void TestCommandLine::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // What stdout must begin with; empty: nothing.
+    QTest::addColumn<QString>("outputStart");
+    // What the one line on stderr must name; empty: nothing on stderr.
+    QTest::addColumn<QString>("errorNames");
+
+    const QString usage = QStringLiteral("Aufruf: zifferwerk [Option]\n");
+    const QString version = QStringLiteral("zifferwerk " ZIFFERWERK_VERSION "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
+    QTest::newRow("--help wins over --version")
+        << QStringList{"--version", "--help"} << 0 << usage << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
+    QTest::newRow("toolkit options pass")
+        << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "-v"} << 0 << version
+        << "";
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << ""
+                                         << "„--bogus“";
+    QTest::newRow("unknown with value") << QStringList{"--bogus=1"} << 2 << ""
+                                        << "„--bogus“";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << ""
+                                          << "„-x“";
+    QTest::newRow("unknown after --help") << QStringList{"--help", "-q"} << 2 << ""
+                                          << "„-q“";
+    QTest::newRow("an argument") << QStringList{"1234"} << 2 << ""
+                                 << "„1234“";
+    QTest::newRow("toolkit option without its value") << QStringList{"-platform"} << 2 << ""
+                                                      << "Wert";
+    QTest::newRow("value for a flag") << QStringList{"--version=2"} << 2 << ""
+                                      << "Wert";
+}
+
+void TestCommandLine::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outputStart);
+    QFETCH(QString, errorNames);
+
+    const Run run = runProgram(arguments, withoutDisplay());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    if (outputStart.isEmpty()) {
+        QCOMPARE(run.output, QString());
+    } else {
+        QVERIFY2(run.output.startsWith(outputStart), qPrintable(run.output));
+    }
+    if (errorNames.isEmpty()) {
+        QCOMPARE(run.error, QString());
+    } else {
+        QVERIFY2(run.error.startsWith(QStringLiteral("zifferwerk: ")), qPrintable(run.error));
+        QVERIFY2(run.error.contains(errorNames), qPrintable(run.error));
+        QVERIFY2(run.error.contains(QStringLiteral("zifferwerk --help")), qPrintable(run.error));
+        QCOMPARE(run.error.count(u'\n'), 1);
+        QVERIFY(run.error.endsWith(u'\n'));
+    }
+}
+
+void TestCommandLine::noDisplay_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    // False where a system library below the toolkit has a line of its own
+    // to say first (libwayland, about the missing session folder).
+    QTest::addColumn<bool>("onlyLine");
+
+    QTest::newRow("none at all") << ""
+                                 << "" << true;
+    QTest::newRow("X11 display that is not there") << "DISPLAY"
+                                                   << ":4711" << true;
+    QTest::newRow("Wayland display that is not there") << "WAYLAND_DISPLAY"
+                                                       << "zifferwerk-no-such-display" << false;
+    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
+                                      << "no-such-platform" << true;
+}
+
+void TestCommandLine::noDisplay()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(bool, onlyLine);
+
+    QProcessEnvironment environment = withoutDisplay();
+    if (!variable.isEmpty()) {
+        environment.insert(variable, value);
+    }
+    const Run run = runProgram({}, environment);
+    QCOMPARE(run.status, QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QString());
+    const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() &&
+                 lines.last().startsWith(QStringLiteral("zifferwerk: Keine grafische Anzeige")),
+             qPrintable(run.error));
+    QVERIFY2(!run.error.contains(QStringLiteral("Reinstalling")), qPrintable(run.error));
+    if (onlyLine) {
+        QCOMPARE(lines.size(), 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
