@@ -22,8 +22,9 @@ install_missing_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-translations-l10n fonts-liberation)
-# What the tests need besides: the validators of the installed desktop files.
-TEST_PACKAGES=(desktop-file-utils appstream)
+# What the tests need besides: the validators of the installed desktop files
+# and manual pages.
+TEST_PACKAGES=(desktop-file-utils appstream man-db)
 # What building the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the benchmarks need besides.

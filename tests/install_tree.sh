@@ -20,26 +20,68 @@ validate() {
     ! grep -E '^[EW]:' <<<"$output" || fail "appstreamcli: $output"
 }
 
+check_documents() { # share folder, prefix the documents must name
+    local share=$1 prefix=$2
+    local copyright=$share/doc/zifferwerk/copyright
+    grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+        "$copyright" || fail "copyright is not in Debian's format"
+    grep -qx "License: Expat" "$copyright" || fail "copyright names no licence"
+    grep -qF " copies or substantial portions of the Software." "$copyright" ||
+        fail "copyright lacks the licence text"
+
+    # Compressed as Debian wants: gzip's highest level and no time stamp.
+    local file
+    for file in doc/zifferwerk/changelog.gz man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
+        [ "$(od -An -tu1 -j4 -N5 "$share/$file" | tr -s ' ')" = " 0 0 0 0 2" ] ||
+            fail "$file has a time stamp or is not compressed at the highest level"
+    done
+    zcat "$share/doc/zifferwerk/changelog.gz" | head -n 1 |
+        grep -qx "zifferwerk (1.0.0) unstable; urgency=medium" || fail "changelog heading"
+    grep -q "<release version=\"1.0.0\" date=\"[0-9-]*\">" "$share/metainfo/$id.metainfo.xml" ||
+        fail "metainfo has no release 1.0.0"
+
+    local page warnings
+    for page in man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man --warnings on $page: $warnings"
+        zcat "$share/$page" | grep -qF "$prefix/share/zifferwerk/hilfe.html" ||
+            fail "$page does not name the installed help page"
+    done
+}
+
 check_tree() { # root, prefix the desktop entry must name
     local root=$1 prefix=$2
-    for file in bin/zifferwerk share/zifferwerk/hilfe.html share/doc/zifferwerk/LICENSE \
+    for file in bin/zifferwerk share/zifferwerk/hilfe.html \
+        share/doc/zifferwerk/copyright share/doc/zifferwerk/changelog.gz \
+        share/man/man1/zifferwerk.1.gz share/man/de/man1/zifferwerk.1.gz \
         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+        share/icons/hicolor/scalable/apps/$id.svg; do
         [ -f "$root/$file" ] || fail "missing $file"
     done
+    # Debian's copyright file carries the licence; a second copy is clutter.
+    [ ! -e "$root/share/doc/zifferwerk/LICENSE" ] || fail "LICENSE beside copyright"
     [ -x "$root/bin/zifferwerk" ] || fail "bin/zifferwerk is not executable"
 
     local entry=$root/share/applications/$id.desktop
     grep -qx "Exec=$prefix/bin/zifferwerk" "$entry" || fail "Exec in $entry"
     grep -qx "Path=$prefix/share/zifferwerk" "$entry" || fail "Path in $entry"
     grep -qx "Icon=$id" "$entry" || fail "Icon in $entry"
+    # The window's X11 class, which the program takes from its name.
+    grep -qx "StartupWMClass=zifferwerk" "$entry" || fail "StartupWMClass in $entry"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
         "$root/share/metainfo/$id.metainfo.xml" || fail "launchable in metainfo"
 
-    # The PNG header holds width and height as 32-bit big-endian numbers.
-    local size
-    size=$(od -An -tu1 -j16 -N8 "$root/share/icons/hicolor/32x32/apps/$id.png" | tr -s ' ')
-    [ "$size" = " 0 0 0 32 0 0 0 32" ] || fail "icon is not 32 x 32: $size"
+    # Every icon size the desktop may ask for, each as large as its folder
+    # says: the PNG header holds width and height as 32-bit big-endian numbers.
+    local size header
+    for size in 16 24 32 48 64 128 256; do
+        header=$(od -An -tu4 --endian=big -j16 -N8 \
+            "$root/share/icons/hicolor/${size}x$size/apps/$id.png" | tr -s ' ') ||
+            fail "no $size x $size icon"
+        [ "$header" = " $size $size" ] || fail "the $size x $size icon is $header"
+    done
+
+    check_documents "$root/share" "$prefix"
 
     validate "$root"
 }
