@@ -3,8 +3,11 @@
 #include "messageboxes.h"
 #include "windowfixture.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -14,6 +17,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void startingState();
+    void windowFontIsTheLayoutsSize();
     void layout_data();
     void layout();
     void tabOrderStartsWithButton();
@@ -57,6 +61,24 @@ void TestMainWindow::startingState()
     QVERIFY(!f.list->accessibleName().isEmpty());
     QVERIFY(!f.window->findChild<QGroupBox *>("RadioGroup1")->accessibleName().isEmpty());
     QVERIFY(f.messages.boxes.isEmpty());
+}
+
+void TestMainWindow::windowFontIsTheLayoutsSize()
+{
+    // The layout's positions are made for an 11-pixel sans serif. Windows has
+    // the classic face as bitmaps, of which the toolkit would draw a larger
+    // size and clip the captions; one such face is offered here too.
+    const int bitmapFace = QFontDatabase::addApplicationFont(":/fonts/bitmap-ms-sans-serif.bdf");
+    QVERIFY(bitmapFace >= 0);
+    const auto removeFace =
+        qScopeGuard([bitmapFace] { QFontDatabase::removeApplicationFont(bitmapFace); });
+
+    WindowFixture f;
+    QCOMPARE(f.window->font().families().first(), "MS Sans Serif");
+    const QFontInfo shown(f.window->findChild<QLabel *>("Label1")->font());
+    QCOMPARE(shown.pixelSize(), 11);
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()),
+             qPrintable(shown.family()));
 }
 
 void TestMainWindow::layout_data()

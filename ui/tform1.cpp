@@ -54,11 +54,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
 QFont TForm1::windowFont()
 {
-    // "Liberation Sans" has the metrics of Arial and stands in where the
-    // classic sans serif is missing; the fixed layout is made for 11 pixels.
+    // The fixed layout is made for the classic sans serif at 11 pixels.
+    // Where it is a bitmap font (Windows' sserife.fon), Qt would draw the
+    // next larger bitmap size and clip the captions, so only outline fonts
+    // are taken: on Windows that is its TrueType twin "Microsoft Sans
+    // Serif"; elsewhere "Liberation Sans", with the metrics of Arial.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
+    font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
 
