@@ -1,6 +1,7 @@
 // The program's command line, run as a user runs it: "--help" and
 // "--version" answer without a display, a wrong command line is refused in
 // one line, and a start without any display ends in one line, not a crash.
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -40,14 +41,19 @@ Run runProgram(const QStringList &arguments, const QProcessEnvironment &environm
 {
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZIFFERWERK_EXECUTABLE), arguments);
+    program.start(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral(ZIFFERWERK_EXECUTABLE)),
+                  arguments);
     if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished();
     }
-    return {program.exitStatus(), program.exitCode(),
-            QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    // Windows writes a line's end as "\r\n".
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return {program.exitStatus(), program.exitCode(), text(program.readAllStandardOutput()),
+            text(program.readAllStandardError())};
 }
 
 } // namespace
@@ -137,6 +143,9 @@ void TestCommandLine::noDisplay()
     QFETCH(QString, variable);
     QFETCH(QString, value);
     QFETCH(bool, onlyLine);
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop to show windows on.");
+#endif
 
     QProcessEnvironment environment = withoutDisplay();
     if (!variable.isEmpty()) {

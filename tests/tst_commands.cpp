@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -203,8 +204,12 @@ void TestCommands::help_data()
                                          << "folder";
     QTest::newRow("help file") << "plain"
                                << "file";
-    QTest::newRow("help file, odd folder name") << "a b \"c\" ;d $e 'f'"
-                                                << "file";
+#ifdef Q_OS_WIN
+    const QString oddName = "a b ;d $e 'f' %g% ^h&"; // Windows forbids '"' in names
+#else
+    const QString oddName = "a b \"c\" ;d $e 'f'";
+#endif
+    QTest::newRow("help file, odd folder name") << oddName << "file";
 }
 
 void TestCommands::help()
@@ -224,6 +229,9 @@ void TestCommands::help()
         QVERIFY(help.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir::setCurrent(directory.path()));
+    // Out of the folder before it is removed: Windows cannot remove the
+    // folder a process stands in.
+    const auto leaveFolder = qScopeGuard([this] { QDir::setCurrent(m_startDirectory); });
 
     WindowFixture f;
     f.entry->setText("2111");

@@ -1,12 +1,11 @@
 // Ten thousand commands in a row through the window, with entries and modes
 // from a seeded random source: the step list stays bounded and so does memory.
+#include "residentmemory.h"
 #include "windowfixture.h"
 
 #include <QtTest>
 
 #include <random>
-
-#include <unistd.h>
 
 namespace {
 
@@ -15,16 +14,6 @@ constexpr bool residentMemoryIsMeaningful = false; // the sanitizer keeps freed 
 #else
 constexpr bool residentMemoryIsMeaningful = true;
 #endif
-
-long residentBytes()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * sysconf(_SC_PAGESIZE);
-}
 
 class EntrySource
 {
@@ -77,7 +66,7 @@ void TestSoak::tenThousandCommands()
     WindowFixture f;
     EntrySource source(20261215);
     int errorsSinceRunBegan = 0;
-    long residentAfterFirstHundred = 0;
+    qint64 residentAfterFirstHundred = 0;
     int errorReports = 0;
     int endMessages = 0;
 
@@ -116,9 +105,9 @@ void TestSoak::tenThousandCommands()
     QVERIFY(errorReports > 100);
     QVERIFY(endMessages > 100);
 
-    const long residentAtEnd = residentBytes();
+    const qint64 residentAtEnd = residentBytes();
     QVERIFY(residentAfterFirstHundred > 0);
-    qInfo("resident memory: %ld KiB after 100 commands, %ld KiB after 10000",
+    qInfo("resident memory: %lld KiB after 100 commands, %lld KiB after 10000",
           residentAfterFirstHundred / 1024, residentAtEnd / 1024);
     if (residentMemoryIsMeaningful) {
         QVERIFY(residentAtEnd - residentAfterFirstHundred <= 1024 * 1024);

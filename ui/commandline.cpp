@@ -103,8 +103,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 int CommandLine::report() const
 {
-    std::fputs(m_standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(m_standardError.toLocal8Bit().constData(), stderr);
+    // UTF-8, as terminals on Linux take it; the same bytes on Windows.
+    std::fputs(m_standardOutput.toUtf8().constData(), stdout);
+    std::fputs(m_standardError.toUtf8().constData(), stderr);
     std::fflush(stdout);
     return m_exitCode;
 }
