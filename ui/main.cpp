@@ -10,12 +10,12 @@
 
 namespace {
 
-// The program's picture at every size a desktop asks for, so that it stays
-// sharp at any scale.
+// The program's picture in the sizes a window's title bar and task list ask
+// for, so that it stays sharp at twice the scale.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {ZIFFERWERK_ICON_SIZES}) {
+    for (int size : {ZIFFERWERK_WINDOW_ICON_SIZES}) {
         icon.addFile(QStringLiteral(":/icons/zifferwerk-%1.png").arg(size), QSize(size, size));
     }
     return icon;
