@@ -83,16 +83,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         result.m_standardError =
             unknown.isEmpty()
-                ? refusal(QStringLiteral("Fehlender oder überzähliger Wert einer Option."))
-                : refusal(QStringLiteral("Unbekannte Option „%1“.")
+                ? refusal(QStringLiteral("Fehlender oder überzähliger Wert einer Option"))
+                : refusal(QStringLiteral("Unbekannte Option „%1“")
                               .arg(typedOption(arguments, unknown.first())));
     } else if (parser.isSet(help)) {
         result.m_standardOutput = usage();
     } else if (parser.isSet(version)) {
         result.m_standardOutput = versionLine() + u'\n';
     } else if (!parser.positionalArguments().isEmpty()) {
-        result.m_standardError = refusal(QStringLiteral("Unerwartetes Argument „%1“.")
-                                             .arg(parser.positionalArguments().first()));
+        result.m_standardError = refusal(
+            QStringLiteral("Unerwartetes Argument „%1“").arg(parser.positionalArguments().first()));
     } else {
         return result;
     }
