@@ -32,11 +32,11 @@ fetch_qt_source() {
         [ -e "$sources" ] || continue
         sed -e 's/^Types:.*/Types: deb-src/' "$sources" >"$apt_state/sources.list.d/$(basename "$sources")"
     done
-    if [ -f /etc/apt/sources.list ]; then
-        sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_state/sources.list"
-    else
-        : >"$apt_state/sources.list"
-    fi
+    : >"$apt_state/sources.list"
+    for sources in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$sources" ] || continue
+        sed -n -e 's/^deb /deb-src /p' "$sources" >>"$apt_state/sources.list"
+    done
     local apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list"
                        -o "Dir::Etc::SourceParts=$apt_state/sources.list.d"
                        -o "Dir::State::Lists=$apt_state/lists"
