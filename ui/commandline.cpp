@@ -97,7 +97,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return result;
     }
     result.m_startsWindow = false;
-    result.m_exitCode = result.m_standardError.isEmpty() ? 0 : usageErrorCode;
     return result;
 }
 
@@ -107,5 +106,5 @@ int CommandLine::report() const
     std::fputs(m_standardOutput.toUtf8().constData(), stdout);
     std::fputs(m_standardError.toUtf8().constData(), stderr);
     std::fflush(stdout);
-    return m_exitCode;
+    return m_standardError.isEmpty() ? 0 : usageErrorCode;
 }

@@ -13,18 +13,15 @@ public:
     static CommandLine parse(const QStringList &arguments);
 
     // True when the window is to open; otherwise the program prints its
-    // texts and ends with exitCode().
+    // texts with report() and ends.
     bool startsWindow() const { return m_startsWindow; }
-    int exitCode() const { return m_exitCode; }
-    const QString &standardOutput() const { return m_standardOutput; }
-    const QString &standardError() const { return m_standardError; }
 
-    // Prints the texts to stdout and stderr and returns exitCode().
+    // Prints the texts to stdout and stderr and returns the exit code: 0
+    // for an answer, 2 for a command line that was refused.
     int report() const;
 
 private:
     bool m_startsWindow = true;
-    int m_exitCode = 0;
     QString m_standardOutput;
     QString m_standardError;
 };

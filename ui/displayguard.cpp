@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int noDisplayExitCode = 1;
+
 // A message held back while the guard watches, with copies of its context.
 struct HeldMessage
 {
@@ -40,7 +42,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
                    "eine laufende Sitzung unter X11 oder Wayland.\n",
                    stderr);
         std::fflush(stderr);
-        std::_Exit(DisplayGuard::noDisplayExitCode);
+        std::_Exit(noDisplayExitCode);
     }
     heldMessages.append(
         {type, context.file, context.line, context.function, context.category, text});

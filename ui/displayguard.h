@@ -16,8 +16,6 @@ public:
     // Stops watching, once the application object exists.
     void release();
 
-    static constexpr int noDisplayExitCode = 1;
-
 private:
     bool m_watching = true;
 };

@@ -48,7 +48,6 @@ int main(int argc, char *argv[])
     // X11 window is the application's name, a Wayland window's id is the
     // entry's name.
     QApplication::setApplicationName(QStringLiteral(ZIFFERWERK_APP_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(ZIFFERWERK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERWERK_APP_ID));
 
     // The toolkit's own texts (the entry's context menu) in German, like the
