@@ -15,6 +15,21 @@ WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xauth fonts-liberation)
 WINDOWS_QT="${ZIFFERWERK_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zifferwerk/qt6-windows-x86_64}"
 WINDOWS_TOOLCHAIN="$PWD/cmake/mingw-w64-x86_64.cmake"
 
+# Configures the folder $1 for a Windows build against that Qt; further
+# arguments go to CMake.
+configure_windows_build() {
+    local build="$1"
+    shift
+    "$WINDOWS_QT/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" "$@"
+}
+
+# Points Wine at a prefix of its own in the folder $1, quietly, and without
+# downloads of Wine's .NET and browser stand-ins: nothing here needs them.
+use_private_wine_prefix() {
+    export WINEPREFIX="$PWD/$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
 # The host Qt's version, which the source package must match.
 host_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev
