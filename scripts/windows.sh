@@ -26,8 +26,11 @@ configure_windows_build() {
 
 # Points Wine at a prefix of its own in the folder $1, quietly, and without
 # downloads of Wine's .NET and browser stand-ins: nothing here needs them.
+# The folder is made at once: wineserver, started before anything else of
+# Wine, refuses a prefix that does not exist yet.
 use_private_wine_prefix() {
     export WINEPREFIX="$PWD/$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    mkdir -p "$WINEPREFIX"
 }
 
 # The host Qt's version, which the source package must match.
