@@ -2,6 +2,7 @@
 #include "calculator.h"
 #include "conversions.h"
 #include "recordingwindow.h"
+#include "windowtexts.h"
 
 #include <QtTest>
 
@@ -125,6 +126,8 @@ private slots:
     void conversionErrorLeavesStepHalfDone();
     void everyDigitTextEndsAtConstantOrIsStopped();
     void everyTextWithOtherCharactersFailsOnFirstStep();
+    void errorReport_data();
+    void errorReport();
 };
 
 void TestCalculator::conversions_data()
@@ -445,6 +448,29 @@ void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
         }
     };
     tryAll("");
+}
+
+void TestCalculator::errorReport_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("report");
+
+    // A closing "." where the last character's code sorts after ".".
+    QTest::newRow("quote") << QByteArray("'a421' ist kein g\xFCltiger Integerwert")
+                           << QByteArray("'a421' ist kein g\xFCltiger Integerwert.");
+    QTest::newRow("ends in a full stop") << QByteArray("Fertig.") << QByteArray("Fertig.");
+    QTest::newRow("ends in a sign before it") << QByteArray("Halt!") << QByteArray("Halt!");
+    QTest::newRow("ends in a digit") << QByteArray("Fehler 7") << QByteArray("Fehler 7.");
+    QTest::newRow("ends in an 8-bit character") << QByteArray("gr\xFC") << QByteArray("gr\xFC.");
+    QTest::newRow("ends in a NUL") << QByteArray("x\0", 2) << QByteArray("x\0", 2);
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestCalculator::errorReport()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, report);
+    QCOMPARE(QByteArray::fromStdString(WindowTexts::errorReport(message.toStdString())), report);
 }
 
 QTEST_APPLESS_MAIN(TestCalculator)

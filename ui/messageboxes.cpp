@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
 #include "windows1252.h"
+#include "windowtexts.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -44,10 +45,7 @@ void MessageBoxes::showMessage(const QString &text)
     showBox(QMessageBox::NoIcon, text);
 }
 
-void MessageBoxes::showErrorReport(std::string message)
+void MessageBoxes::showErrorReport(const std::string &message)
 {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    showBox(QMessageBox::Critical, Windows1252::decode(message));
+    showBox(QMessageBox::Critical, Windows1252::decode(WindowTexts::errorReport(message)));
 }

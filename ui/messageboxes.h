@@ -21,10 +21,9 @@ public:
     // the user has dismissed it.
     static void showMessage(const QString &text);
 
-    // The report of an error that left a command: its Windows-1252 message,
-    // with a closing "." where it ends in a character that sorts after ".",
-    // shown with the error icon.
-    static void showErrorReport(std::string message);
+    // The report of an error that left a command, from its Windows-1252
+    // message, shown with the error icon.
+    static void showErrorReport(const std::string &message);
 
     // Runs one event handler; an exception that leaves it is reported here and
     // goes no further, so that none reaches Qt's event loop. Returns false

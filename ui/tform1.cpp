@@ -2,6 +2,7 @@
 
 #include "messageboxes.h"
 #include "windows1252.h"
+#include "windowtexts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -222,14 +223,7 @@ void TForm1::beenden1Click()
 
 void TForm1::About1Click()
 {
-    MessageBoxes::showMessage(QStringLiteral(
-        "Zifferwerk führt die Routine von Kaprekar für Zahlen mit bis zu vier Stellen aus: "
-        "Die Ziffern werden absteigend und aufsteigend geordnet, die kleinere Zahl wird von "
-        "der größeren abgezogen, bis 6174 erreicht ist.\n\n"
-        "Geschrieben von den Entwicklern von Zifferwerk.\n\n"
-        "Zifferwerk ist freie Software unter der MIT-Lizenz: Sie dürfen es verwenden, "
-        "verändern und weitergeben, wenn der Urheberrechtsvermerk und der Lizenztext "
-        "erhalten bleiben. Es wird ohne jede Gewährleistung überlassen."));
+    MessageBoxes::showMessage(Windows1252::decode(WindowTexts::about));
 }
 
 void TForm1::Hilfe2Click()
