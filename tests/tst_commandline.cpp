@@ -15,6 +15,7 @@ private slots:
     void answersWithoutDisplay();
     void noDisplay_data();
     void noDisplay();
+    void unknownPlatform();
 };
 
 namespace {
@@ -134,8 +135,6 @@ void TestCommandLine::noDisplay_data()
                                                    << ":4711" << true;
     QTest::newRow("Wayland display that is not there") << "WAYLAND_DISPLAY"
                                                        << "zifferwerk-no-such-display" << false;
-    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
-                                      << "no-such-platform" << true;
 }
 
 void TestCommandLine::noDisplay()
@@ -163,6 +162,27 @@ void TestCommandLine::noDisplay()
     if (onlyLine) {
         QCOMPARE(lines.size(), 1);
     }
+}
+
+void TestCommandLine::unknownPlatform()
+{
+#ifdef Q_OS_WIN
+    QSKIP("A static Windows build knows no platform but its own and the tests'.");
+#endif
+    // A display is there, but the platform's name is mistyped: the toolkit's
+    // own diagnosis reaches the user, not the claim that there is no display.
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xbc"));
+    const Run run = runProgram({}, environment);
+    QCOMPARE(run.status, QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QString());
+    QVERIFY2(run.error.contains(QStringLiteral("Could not find the Qt platform plugin \"xbc\"")),
+             qPrintable(run.error));
+    QVERIFY2(run.error.contains(QStringLiteral("Available platform plugins are:")),
+             qPrintable(run.error));
+    QVERIFY2(!run.error.contains(QStringLiteral("Keine grafische Anzeige")), qPrintable(run.error));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,8 +1,9 @@
-// Watches the creation of the application object. Where the toolkit finds no
-// display to open a window on, it would abort with a core dump and a hint
-// about reinstalling; instead the program says so in one German line on
-// stderr and ends with status 1. Everything else the toolkit says meanwhile
-// is passed on once the guard is released.
+// Watches the creation of the application object. Where the toolkit cannot
+// start, it would abort with a core dump. Instead the program ends with
+// status 1 and one clear message on stderr: where no display could be reached,
+// a German line saying so (not the toolkit's hint about reinstalling);
+// otherwise the toolkit's own diagnosis. Everything the toolkit says on a
+// good start is passed on once the guard is released.
 #pragma once
 
 class DisplayGuard
