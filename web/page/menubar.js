@@ -1,0 +1,155 @@
+'use strict';
+// A menu bar as ARIA describes one: the top items open their menus with a
+// click, Enter, Space or the down arrow; the arrows move between items,
+// Escape closes, and the command of an item runs when it is chosen.
+class MenuBar {
+  // commands: the function of each menu item, by the item's id.
+  constructor(bar, commands) {
+    this.bar = bar;
+    this.commands = commands;
+    this.tops = [...bar.querySelectorAll('[role="menuitem"]')];
+    this.tops.forEach((top, index) => {
+      top.tabIndex = index === 0 ? 0 : -1;
+      top.addEventListener('click', () => (this.isOpen(top) ? this.close() : this.open(top)));
+      top.addEventListener('keydown', (event) => this.onTopKey(event, index));
+      top.addEventListener('pointerenter', () => {
+        if (this.openTop && this.openTop !== top) {
+          this.open(top, { focusItem: false });
+        }
+      });
+      for (const item of this.itemsOf(top)) {
+        item.tabIndex = -1;
+        item.addEventListener('click', () => this.choose(item));
+        item.addEventListener('keydown', (event) => this.onItemKey(event, top, item));
+      }
+    });
+    this.openTop = null;
+    document.addEventListener('pointerdown', (event) => {
+      if (this.openTop && !event.target.closest('[role="menubar"], [role="menu"]')) {
+        this.close({ focusTop: false });
+      }
+    });
+  }
+
+  menuOf(top) {
+    return document.getElementById(top.getAttribute('aria-controls'));
+  }
+
+  itemsOf(top) {
+    return [...this.menuOf(top).querySelectorAll('[role="menuitem"]')];
+  }
+
+  isOpen(top) {
+    return this.openTop === top;
+  }
+
+  open(top, { focusItem = true, last = false } = {}) {
+    this.close({ focusTop: false });
+    const menu = this.menuOf(top);
+    menu.style.left = `${top.offsetLeft}px`;
+    menu.hidden = false;
+    top.setAttribute('aria-expanded', 'true');
+    this.openTop = top;
+    this.focusTop(top);
+    if (focusItem) {
+      const items = this.itemsOf(top);
+      (last ? items.at(-1) : items[0]).focus();
+    }
+  }
+
+  close({ focusTop = true } = {}) {
+    const top = this.openTop;
+    if (!top) {
+      return;
+    }
+    this.menuOf(top).hidden = true;
+    top.setAttribute('aria-expanded', 'false');
+    this.openTop = null;
+    if (focusTop) {
+      top.focus();
+    }
+  }
+
+  // The one top item that Tab reaches is the last one used.
+  focusTop(top) {
+    for (const other of this.tops) {
+      other.tabIndex = other === top ? 0 : -1;
+    }
+    top.focus();
+  }
+
+  choose(item) {
+    this.close({ focusTop: false });
+    this.commands[item.id]?.();
+  }
+
+  onTopKey(event, index) {
+    const top = this.tops[index];
+    const neighbour = (step) => this.tops[(index + step + this.tops.length) % this.tops.length];
+    switch (event.key) {
+      case 'ArrowRight':
+      case 'ArrowLeft': {
+        const next = neighbour(event.key === 'ArrowRight' ? 1 : -1);
+        if (this.openTop) {
+          this.open(next);
+        } else {
+          this.focusTop(next);
+        }
+        break;
+      }
+      case 'ArrowDown':
+      case 'Enter':
+      case ' ':
+        this.open(top);
+        break;
+      case 'ArrowUp':
+        this.open(top, { last: true });
+        break;
+      case 'Escape':
+        this.close();
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  }
+
+  onItemKey(event, top, item) {
+    const items = this.itemsOf(top);
+    const index = items.indexOf(item);
+    const topIndex = this.tops.indexOf(top);
+    switch (event.key) {
+      case 'ArrowDown':
+        items[(index + 1) % items.length].focus();
+        break;
+      case 'ArrowUp':
+        items[(index - 1 + items.length) % items.length].focus();
+        break;
+      case 'Home':
+        items[0].focus();
+        break;
+      case 'End':
+        items.at(-1).focus();
+        break;
+      case 'ArrowRight':
+      case 'ArrowLeft': {
+        const step = event.key === 'ArrowRight' ? 1 : -1;
+        this.open(this.tops[(topIndex + step + this.tops.length) % this.tops.length]);
+        break;
+      }
+      case 'Enter':
+      case ' ':
+        this.choose(item);
+        break;
+      case 'Escape':
+        this.close();
+        break;
+      case 'Tab':
+        this.close({ focusTop: false });
+        return; // Tab goes on to the next control
+      default:
+        return;
+    }
+    event.preventDefault();
+  }
+}

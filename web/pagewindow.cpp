@@ -1,0 +1,95 @@
+#include "pagewindow.h"
+
+#include "conversions.h"
+#include "windowtexts.h"
+
+#include <emscripten.h>
+
+#include <cstddef>
+#include <exception>
+
+// The page's side of each control. Bytes are handed over as an address and a
+// length, so that a pasted NUL crosses like any other character.
+EM_JS(std::size_t, pageEntryLength, (), { return Module.page.entryBytes().length; });
+EM_JS(void, pageCopyEntry, (char *bytes), { HEAPU8.set(Module.page.entryBytes(), bytes); });
+EM_JS(void, pageSetEntry, (const char *bytes, std::size_t length),
+      { Module.page.setEntryBytes(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, pageSetStartNumber, (const char *bytes, std::size_t length),
+      { Module.page.setStartNumberBytes(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, pageAddStepLine, (const char *bytes, std::size_t length),
+      { Module.page.addStepLineBytes(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, pageClearStepLines, (), { Module.page.clearStepLines(); });
+EM_JS(int, pageModeIndex, (), { return Module.page.modeIndex(); });
+EM_ASYNC_JS(void, pageShowMessage, (const char *bytes, std::size_t length, bool error),
+            { await Module.page.showMessageBytes(HEAPU8.slice(bytes, bytes + length), error); });
+
+PageWindow::PageWindow()
+{
+    FormCreate();
+}
+
+std::string PageWindow::entryText() const
+{
+    std::string text(pageEntryLength(), '\0');
+    pageCopyEntry(text.data());
+    return text;
+}
+
+void PageWindow::setEntryText(const std::string &text)
+{
+    pageSetEntry(text.data(), text.size());
+}
+
+void PageWindow::setStartNumberCaption(const std::string &caption)
+{
+    pageSetStartNumber(caption.data(), caption.size());
+}
+
+void PageWindow::addStepLine(const std::string &line)
+{
+    pageAddStepLine(line.data(), line.size());
+}
+
+void PageWindow::clearStepLines()
+{
+    pageClearStepLines();
+}
+
+int PageWindow::modeIndex() const
+{
+    return pageModeIndex();
+}
+
+void PageWindow::showMessage(const std::string &text)
+{
+    pageShowMessage(text.data(), text.size(), false);
+}
+
+void PageWindow::Button1Click()
+{
+    try {
+        m_calculator.compute();
+    } catch (const EConvertError &error) {
+        showErrorReport(error.message());
+    } catch (const std::exception &error) {
+        showErrorReport(error.what());
+    }
+}
+
+void PageWindow::showErrorReport(const std::string &message)
+{
+    const std::string report = WindowTexts::errorReport(message);
+    pageShowMessage(report.data(), report.size(), true);
+}
+
+void PageWindow::About1Click()
+{
+    showMessage(WindowTexts::about);
+}
+
+void PageWindow::FormCreate()
+{
+    TCalcState &state = m_calculator.state();
+    state.running = false;
+    state.valid = true;
+}

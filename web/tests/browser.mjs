@@ -1,0 +1,130 @@
+// What the browser tests share: Debian's Chromium, headless, and the built
+// site served over HTTP from this machine or opened from its folder.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+export const siteFolder = resolve(process.env.ZIFFERWERK_WEB_SITE ?? join(here, '../../build-web/site'));
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    // Root has no sandbox here; nothing reaches for the network on its own.
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+}
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// Serves the site on 127.0.0.1, as any static web server would. stop()
+// takes it off the network, as when a device goes offline.
+export async function serveSite() {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(siteFolder, path.endsWith('/') ? `${path}index.html` : path));
+    try {
+      if (!file.startsWith(siteFolder)) {
+        throw new Error('outside the site');
+      }
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': contentTypes[extname(file)] ?? 'text/plain',
+        'Cache-Control': 'no-cache',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    stop: () => {
+      if (!server.listening) {
+        return Promise.resolve();
+      }
+      server.closeAllConnections?.();
+      return new Promise((done) => server.close(done));
+    },
+  };
+}
+
+export const fileUrl = pathToFileURL(join(siteFolder, 'index.html')).href;
+
+// A page of the site with the calculation loaded. Every uncaught exception and
+// every error the page reports to the console is kept in page.problems.
+export async function openPage(browser, url = fileUrl, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, ...options });
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`uncaught: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      page.problems.push(`console: ${message.text()}`);
+    }
+  });
+  await page.goto(url);
+  await page.waitForSelector('#Button1:enabled');
+  return page;
+}
+
+// What the window shows: the lines of the step list, the entry, the start
+// number and the chosen mode.
+export function windowState(page) {
+  return page.evaluate(() => ({
+    lines: [...document.querySelectorAll('#ListBox1 [role="option"]')].map((o) => o.textContent),
+    entry: document.getElementById('Edit1').value,
+    startNumber: document.getElementById('zahl1').textContent,
+    mode: Number(document.querySelector('#RadioGroup1 input:checked').value),
+  }));
+}
+
+// Records every message box as it opens, with what the window showed at
+// that moment, and dismisses it with its OK button after a short while, as
+// a person would; page.boxes() returns what was recorded.
+export async function dismissBoxesAsShown(page) {
+  await page.evaluate(() => {
+    window.shownBoxes = [];
+    const dialog = document.getElementById('message');
+    new MutationObserver(() => {
+      if (!dialog.open) {
+        return;
+      }
+      window.shownBoxes.push({
+        title: document.getElementById('messageTitle').textContent,
+        text: document.getElementById('messageText').textContent,
+        error: !document.getElementById('messageErrorSign').hidden,
+        focus: document.activeElement.id,
+        lines: document.querySelectorAll('#ListBox1 [role="option"]').length,
+        startNumber: document.getElementById('zahl1').textContent,
+        entry: document.getElementById('Edit1').value,
+      });
+      setTimeout(() => document.getElementById('messageOk').click(), 20);
+    }).observe(dialog, { attributes: true, attributeFilter: ['open'] });
+  });
+}
+
+export const shownBoxes = (page) => page.evaluate(() => window.shownBoxes);
+
+// Waits until the command that is running, message boxes and all, has ended.
+export async function settle(page) {
+  await page.waitForFunction(() => document.getElementById('Form1').ariaBusy !== 'true');
+}

@@ -1,0 +1,505 @@
+// The page as the window of Zifferwerk: its start, its runs, its message
+// boxes and its key filter, driven as a person drives it.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import {
+  dismissBoxesAsShown,
+  launchBrowser,
+  openPage,
+  serveSite,
+  settle,
+  shownBoxes,
+  windowState,
+} from './browser.mjs';
+
+const end = 'Ende des Algorithmus erreicht.';
+const tooLong = 'Die Zahl darf maximal 4 Stellen lang sein';
+const invalid = '           Zahl ungültig             ';
+
+// The six lines of one step.
+const step = (number, big, small, difference) => [
+  `Schritt ${number}`,
+  `  ${big}`,
+  `- ${small}`,
+  '-----------',
+  `  ${difference}`,
+  ' ',
+];
+
+let browser;
+let site;
+
+before(async () => {
+  browser = await launchBrowser();
+  site = await serveSite();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+});
+
+// A page of the site over HTTP, with the clipboard at the test's hand and
+// every message box recorded and dismissed.
+async function windowPage() {
+  const page = await openPage(browser, site.url);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+  await dismissBoxesAsShown(page);
+  return page;
+}
+
+// Puts text into the entry the way a person pastes it, past the key filter.
+async function paste(page, text) {
+  await page.evaluate((content) => navigator.clipboard.writeText(content), text);
+  await page.focus('#Edit1');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+V');
+}
+
+async function compute(page) {
+  await page.click('#Button1');
+  await settle(page);
+}
+
+async function selectMode(page, index) {
+  await page.check(`#RadioGroup1 input[value="${index}"]`);
+}
+
+function assertNoProblems(page) {
+  assert.deepEqual(page.problems, []);
+}
+
+describe('start', { timeout: 300_000 }, () => {
+  it('shows the window as the desktop opens it, with the focus on "rechnen"', async () => {
+    const page = await openPage(browser, site.url);
+    assert.equal(await page.title(), 'Zifferwerk');
+    assert.equal(await page.getAttribute('html', 'lang'), 'de');
+    assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
+    const captions = await page.evaluate(() =>
+      ['Label1', 'zahl5', 'Button1', 'Programm1', 'beenden1', 'Hilfe1', 'Hilfe2', 'About1'].map(
+        (id) => document.getElementById(id).textContent,
+      ),
+    );
+    assert.deepEqual(captions, [
+      'Zahl für Berechnung',
+      'Startnummer:',
+      'rechnen',
+      'Programm',
+      'beenden',
+      '?',
+      'Hilfe',
+      'About',
+    ]);
+    assert.equal(await page.textContent('#RadioGroup1 legend'), 'Rechenmöglichkeiten');
+    assert.deepEqual(await page.locator('#RadioGroup1 label').allTextContents(), [
+      'jeden Schritt einzeln',
+      'alle Schritte zugleich',
+    ]);
+    assert.equal(await page.getAttribute('#Edit1', 'inputmode'), 'numeric');
+    assertNoProblems(page);
+    await page.context().close();
+  });
+
+  it('places every control as the desktop window does, at scale 1', async () => {
+    const page = await openPage(browser, site.url, { viewport: { width: 241, height: 244 } });
+    const geometry = await page.evaluate(() =>
+      Object.fromEntries(
+        ['Button1', 'Edit1', 'ListBox1', 'RadioGroup1', 'Label1', 'zahl5', 'zahl1'].map((id) => {
+          const control = document.getElementById(id);
+          return [id, [control.offsetLeft, control.offsetTop, control.offsetWidth, control.offsetHeight]];
+        }),
+      ),
+    );
+    assert.deepEqual(geometry.Button1, [16, 56, 137, 25]);
+    assert.deepEqual(geometry.Edit1, [56, 24, 57, 21]);
+    assert.deepEqual(geometry.ListBox1, [160, 0, 73, 217]);
+    assert.deepEqual(geometry.RadioGroup1, [8, 128, 145, 89]);
+    // Labels size themselves to their captions; their places are fixed.
+    assert.deepEqual(geometry.Label1.slice(0, 2), [40, 8]);
+    assert.deepEqual(geometry.zahl5.slice(0, 2), [24, 96]);
+    assert.deepEqual(geometry.zahl1.slice(0, 2), [96, 96]);
+    // The labels do not run into each other or out of the client area.
+    assert.ok(geometry.zahl5[0] + geometry.zahl5[2] <= geometry.zahl1[0]);
+    assert.ok(geometry.Label1[0] + geometry.Label1[2] <= 160);
+    await page.context().close();
+  });
+
+  it('keeps "rechnen" disabled until the calculation has loaded', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    await page.route('**/zifferwerk.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(site.url, { waitUntil: 'commit' });
+    await page.waitForSelector('#Button1');
+    assert.equal(await page.isDisabled('#Button1'), true);
+    await page.press('#Edit1', 'Enter');
+    assert.deepEqual((await windowState(page)).lines, []);
+    release();
+    await page.waitForSelector('#Button1:enabled');
+    await context.close();
+  });
+
+  it('scales the whole window to the largest size that fits, never below 1', async () => {
+    for (const [width, height, scale] of [
+      [390, 844, 390 / 241],
+      [1280, 800, 800 / 244],
+      [200, 150, 1],
+    ]) {
+      const page = await openPage(browser, site.url, { viewport: { width, height } });
+      const box = await page.locator('#Form1').boundingBox();
+      assert.ok(Math.abs(box.width - 241 * scale) < 0.5, `${width} x ${height}: ${box.width}`);
+      assert.ok(Math.abs(box.height - 244 * scale) < 0.5, `${width} x ${height}: ${box.height}`);
+      if (scale > 1) {
+        assert.ok(box.x >= -0.5 && box.y >= -0.5, `${width} x ${height}: inside`);
+        assert.ok(box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5);
+      }
+      await page.context().close();
+    }
+  });
+});
+
+describe('runs', { timeout: 300_000 }, () => {
+  it('lists all steps of 1 at once, then announces the end', async () => {
+    const page = await windowPage();
+    await selectMode(page, 1);
+    await compute(page);
+    assert.deepEqual((await windowState(page)).lines, [
+      ...step(1, 1000, 1, 999),
+      ...step(2, 9990, 999, 8991),
+      ...step(3, 9981, 1899, 8082),
+      ...step(4, 8820, 288, 8532),
+      ...step(5, 8532, 2358, 6174),
+    ]);
+    const boxes = await shownBoxes(page);
+    assert.deepEqual(boxes.map((box) => box.text), [end]);
+    assert.equal(boxes[0].title, 'Zifferwerk');
+    assert.equal(boxes[0].error, false);
+    assert.equal(boxes[0].focus, 'messageOk');
+    assert.equal(boxes[0].lines, 30); // the whole run is listed behind the box
+    assert.equal((await windowState(page)).startNumber, '1');
+    assertNoProblems(page);
+    await page.context().close();
+  });
+
+  it('takes one step per command; the command after the end starts afresh', async () => {
+    const page = await windowPage();
+    await page.fill('#Edit1', '6174');
+    await compute(page);
+    assert.deepEqual((await windowState(page)).lines, step(1, 7641, 1467, 6174));
+    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
+    await page.fill('#Edit1', '2111');
+    await compute(page);
+    await compute(page);
+    assert.deepEqual((await windowState(page)).lines, [
+      ...step(1, 2111, 1112, 999),
+      ...step(2, 9990, 999, 8991),
+    ]);
+    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
+    await page.context().close();
+  });
+
+  it('takes seven steps for 0014, the most any entry needs', async () => {
+    const page = await windowPage();
+    await page.fill('#Edit1', '0014');
+    await selectMode(page, 1);
+    await compute(page);
+    const { lines } = await windowState(page);
+    assert.equal(lines.length, 42);
+    assert.deepEqual(lines.slice(36), step(7, 7641, 1467, 6174));
+    await page.context().close();
+  });
+
+  for (const entry of ['5555', '0', '0000']) {
+    it(`stops on four equal digits (${entry}) with its step still shown behind the box`, async () => {
+      const page = await windowPage();
+      await page.fill('#Edit1', entry);
+      await selectMode(page, 1);
+      await compute(page);
+      const boxes = await shownBoxes(page);
+      assert.deepEqual(boxes.map((box) => box.text), [invalid]);
+      assert.equal(boxes[0].lines, 6);
+      assert.deepEqual(await windowState(page), { lines: [], entry, startNumber: '0', mode: 1 });
+      // The next command starts over from the entry.
+      await page.fill('#Edit1', '2111');
+      await compute(page);
+      assert.deepEqual((await windowState(page)).lines.slice(0, 6), step(1, 2111, 1112, 999));
+      await page.context().close();
+    });
+  }
+
+  it('refuses an entry of more than four characters and resets it to 1', async () => {
+    const page = await windowPage();
+    await page.fill('#Edit1', '2111');
+    await compute(page);
+    await page.fill('#Edit1', '12345');
+    await compute(page);
+    assert.deepEqual(await windowState(page), {
+      lines: step(1, 2111, 1112, 999),
+      entry: '1',
+      startNumber: '2111',
+      mode: 0,
+    });
+    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [tooLong]);
+    await page.context().close();
+  });
+
+  it('goes on from the last difference when mode and entry change in the middle of a run', async () => {
+    const page = await windowPage();
+    await compute(page); // entry 1, one step: 999
+    await page.fill('#Edit1', '4321');
+    await selectMode(page, 1);
+    await compute(page);
+    const state = await windowState(page);
+    assert.equal(state.startNumber, '4321');
+    assert.deepEqual(state.lines, [
+      ...step(1, 1000, 1, 999),
+      ...step(2, 9990, 999, 8991),
+      ...step(3, 9981, 1899, 8082),
+      ...step(4, 8820, 288, 8532),
+      ...step(5, 8532, 2358, 6174),
+    ]);
+    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
+    await page.context().close();
+  });
+
+  it('computes on Enter in the entry exactly as on a click, adding no character', async () => {
+    const outcomes = [];
+    for (const command of [(page) => page.click('#Button1'), (page) => page.press('#Edit1', 'Enter')]) {
+      const page = await windowPage();
+      await page.fill('#Edit1', '0014');
+      for (let index = 0; index < 3; index += 1) {
+        await command(page);
+        await settle(page);
+      }
+      outcomes.push({ state: await windowState(page), boxes: await shownBoxes(page) });
+      await page.context().close();
+    }
+    assert.equal(outcomes[0].state.lines.length, 18);
+    assert.deepEqual(outcomes[1], outcomes[0]);
+  });
+});
+
+describe('pasted entries', { timeout: 300_000 }, () => {
+  // What the desktop program shows for the same pasted text.
+  const cases = [
+    { pasted: '12a', report: "'a210' ist kein gültiger Integerwert." },
+    { pasted: '1€2', report: "'€210' ist kein gültiger Integerwert." },
+    { pasted: 'ü', report: "'ü000' ist kein gültiger Integerwert." },
+    { pasted: '1ア2', report: "'?210' ist kein gültiger Integerwert." },
+    { pasted: '7😀', report: "'?700' ist kein gültiger Integerwert." },
+  ];
+
+  for (const { pasted, report } of cases) {
+    it(`reports "${pasted}" in the error box and goes on with the same step`, async () => {
+      const page = await windowPage();
+      await paste(page, pasted);
+      assert.equal((await windowState(page)).entry, pasted);
+      await compute(page);
+      const boxes = await shownBoxes(page);
+      assert.deepEqual(boxes.map((box) => [box.text, box.error, box.title]), [[report, true, 'Zifferwerk']]);
+      assert.deepEqual((await windowState(page)).lines, ['Schritt 1']);
+      await page.fill('#Edit1', '2111');
+      await compute(page);
+      assert.deepEqual((await windowState(page)).lines, ['Schritt 1', ...step(1, 2111, 1112, 999)]);
+      assertNoProblems(page);
+      await page.context().close();
+    });
+  }
+
+  it('answers hostile text with the desktop program\'s boxes, never a stuck page', async () => {
+    const page = await windowPage();
+    for (const [pasted, text] of [
+      ['9'.repeat(10000), tooLong],
+      ['😀😀😀😀😀', tooLong],
+      ['\u200f\u200e12', "'??21' ist kein gültiger Integerwert."],
+      ['1\u00002', "'210\u0000' ist kein gültiger Integerwert."],
+    ]) {
+      await page.evaluate(() => {
+        window.shownBoxes = [];
+      });
+      await paste(page, pasted);
+      assert.equal((await windowState(page)).entry, pasted);
+      await compute(page);
+      assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [text]);
+    }
+    await page.fill('#Edit1', '2111');
+    await compute(page);
+    assert.ok((await windowState(page)).lines.includes('  2111'));
+    assertNoProblems(page);
+    await page.context().close();
+  });
+});
+
+describe('key filter', { timeout: 300_000 }, () => {
+  // The entry starts as "1" with the cursor at its end.
+  const cases = [
+    { keys: ['a', 'Shift+Z'], entry: '1' },
+    { keys: ['Space', 'Minus', 'Comma', 'Period', '+'], entry: '1' },
+    { keys: ['2', '0', '9'], entry: '1209' },
+    { keys: ['Backspace'], entry: '' },
+    { keys: ['4', 'Backspace'], entry: '1' },
+    { keys: ['Home', '9'], entry: '91' },
+    { keys: ['ArrowLeft', 'Delete'], entry: '' },
+  ];
+  for (const { keys, entry } of cases) {
+    it(`typing ${keys.join(' ')} leaves "${entry}"`, async () => {
+      const page = await windowPage();
+      await page.focus('#Edit1');
+      await page.keyboard.press('End');
+      for (const key of keys) {
+        await page.keyboard.press(key);
+      }
+      assert.equal((await windowState(page)).entry, entry);
+      assert.deepEqual(await shownBoxes(page), []);
+      await page.context().close();
+    });
+  }
+
+  it('refuses characters from beyond the keyboard\'s digits', async () => {
+    const page = await windowPage();
+    await page.focus('#Edit1');
+    await page.keyboard.press('End');
+    await page.keyboard.type('ü٣½²');
+    assert.equal((await windowState(page)).entry, '1');
+    await page.context().close();
+  });
+
+  it('refuses a phone keyboard\'s composed letters but takes its digits', async () => {
+    const page = await windowPage();
+    const session = await page.context().newCDPSession(page);
+    await page.focus('#Edit1');
+    await page.keyboard.press('End');
+    for (const text of ['ab', '42']) {
+      await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await session.send('Input.insertText', { text });
+    }
+    assert.equal((await windowState(page)).entry, '142');
+    await page.context().close();
+  });
+});
+
+describe('message boxes', { timeout: 300_000 }, () => {
+  it('hold the calculation while shown; the window behind takes no input', async () => {
+    const page = await openPage(browser, site.url);
+    await page.fill('#Edit1', '5555');
+    await page.click('#Button1');
+    await page.waitForSelector('#message[open]');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'messageOk');
+    const shown = await windowState(page);
+    assert.equal(shown.lines.length, 6);
+    // Clicks and keys meant for the window change nothing while the box is up.
+    await page.mouse.click(30, 100);
+    await page.keyboard.type('77');
+    await page.click('#Button1', { force: true, timeout: 1000 }).catch(() => {});
+    assert.deepEqual(await windowState(page), shown);
+    assert.equal(await page.isVisible('#message'), true);
+    // The box stays modal until it is dismissed; then the step goes on.
+    await page.keyboard.press('Escape');
+    await settle(page);
+    assert.deepEqual(await windowState(page), { lines: [], entry: '5555', startNumber: '0', mode: 0 });
+    await page.context().close();
+  });
+
+  for (const key of ['Enter', 'Space', 'Escape']) {
+    it(`are dismissed with ${key}`, async () => {
+      const page = await openPage(browser, site.url);
+      await page.fill('#Edit1', '6174');
+      await page.press('#Edit1', 'Enter');
+      await page.waitForSelector('#message[open]');
+      assert.equal(await page.textContent('#messageText'), end);
+      await page.keyboard.press(key);
+      await settle(page);
+      assert.equal(await page.isVisible('#message'), false);
+      assert.equal((await windowState(page)).lines.length, 6);
+      await page.context().close();
+    });
+  }
+});
+
+describe('menu', { timeout: 300_000 }, () => {
+  it('"About" shows what Zifferwerk is, who made it and its licence', async () => {
+    const page = await windowPage();
+    await page.click('#Hilfe1');
+    await page.click('#About1');
+    await settle(page);
+    const boxes = await shownBoxes(page);
+    assert.equal(boxes.length, 1);
+    for (const topic of ['Kaprekar', 'vier Stellen', 'Entwicklern von Zifferwerk', 'MIT', 'größeren']) {
+      assert.ok(boxes[0].text.includes(topic), topic);
+    }
+    assert.equal(boxes[0].error, false);
+    assert.deepEqual((await windowState(page)).lines, []);
+    await page.context().close();
+  });
+
+  it('"Hilfe" opens the help page beside the page in a new tab', async () => {
+    const page = await windowPage();
+    await compute(page);
+    const before = await windowState(page);
+    const [help] = await Promise.all([page.context().waitForEvent('page'), page.click('#Hilfe1').then(() => page.click('#Hilfe2'))]);
+    await help.waitForLoadState();
+    assert.equal(help.url(), new URL('hilfe.html', site.url).href);
+    assert.equal(await help.title(), 'Zifferwerk – Hilfe');
+    assert.deepEqual(await windowState(page), before);
+    await page.context().close();
+  });
+
+  it('"beenden" in a tab ends this run: the page starts afresh', async () => {
+    const page = await windowPage();
+    await page.fill('#Edit1', '2111');
+    await selectMode(page, 1);
+    await compute(page);
+    await page.fill('#Edit1', '4');
+    await Promise.all([page.waitForNavigation(), page.click('#Programm1').then(() => page.click('#beenden1'))]);
+    await page.waitForSelector('#Button1:enabled');
+    assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
+    await page.context().close();
+  });
+
+  it('"beenden" closes a window that the browser lets the page close', async () => {
+    const opener = await openPage(browser, site.url);
+    const [app] = await Promise.all([
+      opener.context().waitForEvent('page'),
+      opener.evaluate((url) => window.open(url, '_blank', 'popup'), site.url),
+    ]);
+    await app.waitForSelector('#Button1:enabled');
+    await app.click('#Button1');
+    await app.keyboard.press('Enter');
+    const closed = app.waitForEvent('close');
+    await app.click('#Programm1');
+    await app.click('#beenden1');
+    await closed;
+    assert.equal(app.isClosed(), true);
+    await opener.context().close();
+  });
+
+  it('works from the keyboard as a menu bar', async () => {
+    const page = await windowPage();
+    await page.focus('#Programm1');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Hilfe1');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.getAttribute('#Hilfe1', 'aria-expanded'), 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Hilfe2');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'About1');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.getAttribute('#Hilfe1', 'aria-expanded'), 'false');
+    assert.equal(await page.isVisible('#Hilfe1Items'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Hilfe1');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'About1');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal((await shownBoxes(page)).length, 1);
+    await page.context().close();
+  });
+});
