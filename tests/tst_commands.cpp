@@ -36,6 +36,8 @@ private slots:
     void cleanup();
     void typedCharacters_data();
     void typedCharacters();
+    void tabLeavesTheEntry_data();
+    void tabLeavesTheEntry();
     void enterDoesWhatClickDoes_data();
     void enterDoesWhatClickDoes();
     void help_data();
@@ -114,6 +116,34 @@ void TestCommands::typedCharacters()
         QApplication::sendEvent(f.entry, &release);
     }
     QCOMPARE(f.entry->text(), entry);
+    QCOMPARE(f.list->count(), 0);
+    QVERIFY(f.messages.boxes.isEmpty());
+}
+
+void TestCommands::tabLeavesTheEntry_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Tab") << Key{Qt::Key_Tab, "\t"} << "ListBox1";
+    QTest::newRow("Shift+Tab") << Key{Qt::Key_Backtab, "\t", Qt::ShiftModifier} << "Button1";
+    QTest::newRow("Shift+Tab, no text") << Key{Qt::Key_Backtab, "", Qt::ShiftModifier} << "Button1";
+}
+
+void TestCommands::tabLeavesTheEntry()
+{
+    QFETCH(Key, key);
+    QFETCH(QString, focus);
+
+    // Tab and Shift+Tab move through the tab order; they are not typed.
+    WindowFixture f;
+    f.entry->setFocus();
+    QTest::keyClicks(f.entry, "0014");
+    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+    QApplication::sendEvent(f.entry, &press);
+    QCOMPARE(f.window->focusWidget()->objectName(), focus);
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_7);
+    QCOMPARE(f.entry->text(), "10014");
     QCOMPARE(f.list->count(), 0);
     QVERIFY(f.messages.boxes.isEmpty());
 }

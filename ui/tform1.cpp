@@ -262,6 +262,9 @@ bool TForm1::entryTakes(QKeyEvent *event)
         break;
     case Qt::Key_Delete:
         return true; // types no character, though X11 reports one
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true; // the form's navigation, never a character for the entry
     default:
         typed = event->text(); // empty for keys that type nothing
     }
