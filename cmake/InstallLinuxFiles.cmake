@@ -66,11 +66,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A small German-language desktop calculator that lists every step of\nKaprekar's routine until 6174 is reached.")
-# Libraries found by dpkg-shlibdeps. The platform plugins and the font are
-# loaded at run time, so no library dependency names them; without them the
-# window cannot open.
+# Libraries found by dpkg-shlibdeps. Every plugin the window loads (the X11
+# platform, its input context, the image formats) is in libqt6gui6, which
+# they name; the font is read at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Good to have: the toolkit's own texts in German, native Wayland windows,
 # and the desktop's opener of files, to which "Hilfe" hands the page.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, xdg-utils")
