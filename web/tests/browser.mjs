@@ -34,9 +34,10 @@ const contentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site on 127.0.0.1, as any static web server would. stop()
-// takes it off the network, as when a device goes offline.
-export async function serveSite() {
+// Serves the site on 127.0.0.1, as any static web server would, with further
+// pages given by their paths. stop() takes it off the network, as when a
+// device goes offline.
+export async function serveSite(morePages = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(siteFolder, path.endsWith('/') ? `${path}index.html` : path));
@@ -44,7 +45,7 @@ export async function serveSite() {
       if (!file.startsWith(siteFolder)) {
         throw new Error('outside the site');
       }
-      const body = await readFile(file);
+      const body = morePages[path] ?? (await readFile(file));
       response.writeHead(200, {
         'Content-Type': contentTypes[extname(file)] ?? 'text/plain',
         'Cache-Control': 'no-cache',
