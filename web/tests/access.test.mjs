@@ -1,22 +1,11 @@
 // The page for everybody: no accessibility violations that axe-core finds,
 // and a whole run done with the keyboard alone.
 import assert from 'node:assert/strict';
-import { after, before, it } from 'node:test';
+import { it } from 'node:test';
 import AxeBuilder from '@axe-core/playwright';
-import { launchBrowser, openPage, serveSite, settle, windowState } from './browser.mjs';
+import { openPage, settle, useBrowserAndSite, windowState } from './browser.mjs';
 
-let browser;
-let site;
-
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const shared = useBrowserAndSite();
 
 async function violations(page) {
   const results = await new AxeBuilder({ page }).analyze();
@@ -26,7 +15,7 @@ async function violations(page) {
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
 
 it('has no violation that axe-core finds: at the start, after a run, with a box and a menu open', { timeout: 120_000 }, async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(shared.browser, shared.site.url);
   assert.deepEqual(await violations(page), []);
   await page.check('#RadioGroup1 input[value="1"]');
   await page.click('#Button1');
@@ -42,7 +31,7 @@ it('has no violation that axe-core finds: at the start, after a run, with a box 
 });
 
 it('does a whole run with the keyboard alone', { timeout: 120_000 }, async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(shared.browser, shared.site.url);
   assert.equal(await focused(page), 'Button1');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'Edit1');

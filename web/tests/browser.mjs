@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -128,4 +129,19 @@ export const shownBoxes = (page) => page.evaluate(() => window.shownBoxes);
 // Waits until the command that is running, message boxes and all, has ended.
 export async function settle(page) {
   await page.waitForFunction(() => document.getElementById('Form1').ariaBusy !== 'true');
+}
+
+// For a test file's tests: the browser and the served site, started before
+// the first test and stopped after the last.
+export function useBrowserAndSite() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.site = await serveSite();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.stop();
+  });
+  return shared;
 }

@@ -1,14 +1,13 @@
 // The page as the window of Zifferwerk: its start, its runs, its message
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
   dismissBoxesAsShown,
-  launchBrowser,
   openPage,
-  serveSite,
   settle,
   shownBoxes,
+  useBrowserAndSite,
   windowState,
 } from './browser.mjs';
 
@@ -26,24 +25,13 @@ const step = (number, big, small, difference) => [
   ' ',
 ];
 
-let browser;
-let site;
-
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const shared = useBrowserAndSite();
 
 // A page of the site over HTTP, with the clipboard at the test's hand and
 // every message box recorded and dismissed.
 async function windowPage() {
-  const page = await openPage(browser, site.url);
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+  const page = await openPage(shared.browser, shared.site.url);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.site.url });
   await dismissBoxesAsShown(page);
   return page;
 }
@@ -71,7 +59,7 @@ function assertNoProblems(page) {
 
 describe('start', { timeout: 300_000 }, () => {
   it('shows the window as the desktop opens it, with the focus on "rechnen"', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     assert.equal(await page.title(), 'Zifferwerk');
     assert.equal(await page.getAttribute('html', 'lang'), 'de');
     assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
@@ -102,7 +90,7 @@ describe('start', { timeout: 300_000 }, () => {
   });
 
   it('places every control as the desktop window does, at scale 1', async () => {
-    const page = await openPage(browser, site.url, { viewport: { width: 241, height: 244 } });
+    const page = await openPage(shared.browser, shared.site.url, { viewport: { width: 241, height: 244 } });
     const geometry = await page.evaluate(() =>
       Object.fromEntries(
         ['Button1', 'Edit1', 'ListBox1', 'RadioGroup1', 'Label1', 'zahl5', 'zahl1'].map((id) => {
@@ -126,7 +114,7 @@ describe('start', { timeout: 300_000 }, () => {
   });
 
   it('keeps "rechnen" disabled until the calculation has loaded', async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const page = await context.newPage();
     let release;
     const held = new Promise((resolve) => {
@@ -136,7 +124,7 @@ describe('start', { timeout: 300_000 }, () => {
       await held;
       await route.continue();
     });
-    await page.goto(site.url, { waitUntil: 'commit' });
+    await page.goto(shared.site.url, { waitUntil: 'commit' });
     await page.waitForSelector('#Button1');
     assert.equal(await page.isDisabled('#Button1'), true);
     await page.press('#Edit1', 'Enter');
@@ -152,7 +140,7 @@ describe('start', { timeout: 300_000 }, () => {
       [1280, 800, 800 / 244],
       [200, 150, 1],
     ]) {
-      const page = await openPage(browser, site.url, { viewport: { width, height } });
+      const page = await openPage(shared.browser, shared.site.url, { viewport: { width, height } });
       const box = await page.locator('#Form1').boundingBox();
       assert.ok(Math.abs(box.width - 241 * scale) < 0.5, `${width} x ${height}: ${box.width}`);
       assert.ok(Math.abs(box.height - 244 * scale) < 0.5, `${width} x ${height}: ${box.height}`);
@@ -387,7 +375,7 @@ describe('key filter', { timeout: 300_000 }, () => {
 
 describe('message boxes', { timeout: 300_000 }, () => {
   it('hold the calculation while shown; the window behind takes no input', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, shared.site.url);
     await page.fill('#Edit1', '5555');
     await page.click('#Button1');
     await page.waitForSelector('#message[open]');
@@ -409,7 +397,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
 
   for (const key of ['Enter', 'Space', 'Escape']) {
     it(`are dismissed with ${key}`, async () => {
-      const page = await openPage(browser, site.url);
+      const page = await openPage(shared.browser, shared.site.url);
       await page.fill('#Edit1', '6174');
       await page.press('#Edit1', 'Enter');
       await page.waitForSelector('#message[open]');
@@ -445,7 +433,7 @@ describe('menu', { timeout: 300_000 }, () => {
     const before = await windowState(page);
     const [help] = await Promise.all([page.context().waitForEvent('page'), page.click('#Hilfe1').then(() => page.click('#Hilfe2'))]);
     await help.waitForLoadState();
-    assert.equal(help.url(), new URL('hilfe.html', site.url).href);
+    assert.equal(help.url(), new URL('hilfe.html', shared.site.url).href);
     assert.equal(await help.title(), 'Zifferwerk – Hilfe');
     assert.deepEqual(await windowState(page), before);
     await page.context().close();
@@ -465,10 +453,10 @@ describe('menu', { timeout: 300_000 }, () => {
   });
 
   it('"beenden" closes a window that the browser lets the page close', async () => {
-    const opener = await openPage(browser, site.url);
+    const opener = await openPage(shared.browser, shared.site.url);
     const [app] = await Promise.all([
       opener.context().waitForEvent('page'),
-      opener.evaluate((url) => window.open(url, '_blank', 'popup'), site.url),
+      opener.evaluate((url) => window.open(url, '_blank', 'popup'), shared.site.url),
     ]);
     await app.waitForSelector('#Button1:enabled');
     await app.click('#Button1');
