@@ -21,7 +21,7 @@ class MessageBox {
 
   show(text, { error = false } = {}) {
     this.text.textContent = text;
-    this.errorSign.hidden = !error;
+    this.errorSign.toggleAttribute('hidden', !error); // an SVG element has no hidden property
     return new Promise((resolve) => {
       this.dialog.addEventListener('close', () => resolve(), { once: true });
       this.dialog.showModal();

@@ -113,7 +113,7 @@ export async function dismissBoxesAsShown(page) {
       window.shownBoxes.push({
         title: document.getElementById('messageTitle').textContent,
         text: document.getElementById('messageText').textContent,
-        error: !document.getElementById('messageErrorSign').hidden,
+        error: document.getElementById('messageErrorSign').checkVisibility(),
         focus: document.activeElement.id,
         lines: document.querySelectorAll('#ListBox1 [role="option"]').length,
         startNumber: document.getElementById('zahl1').textContent,
