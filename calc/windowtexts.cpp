@@ -1,5 +1,7 @@
 #include "windowtexts.h"
 
+#include "conversions.h"
+
 // "\xFC" is "ü", "\xF6" "ö", "\xDF" "ß", "\xE4" "ä"; a literal ends after each,
 // so that no letter that follows is read as part of the escape.
 const std::string WindowTexts::about =
@@ -22,4 +24,10 @@ std::string WindowTexts::errorReport(std::string message)
         message += '.';
     }
     return message;
+}
+
+std::string WindowTexts::errorReport(const std::exception &error)
+{
+    const auto *conversionError = dynamic_cast<const EConvertError *>(&error);
+    return errorReport(conversionError ? conversionError->message() : std::string(error.what()));
 }

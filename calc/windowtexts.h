@@ -2,6 +2,7 @@
 // messages, in Windows-1252 like every text of the calculation.
 #pragma once
 
+#include <exception>
 #include <string>
 
 class WindowTexts
@@ -15,4 +16,7 @@ public:
     // with a closing "." where the message ends in a character whose code
     // sorts after ".".
     static std::string errorReport(std::string message);
+    // The same for the error itself: the whole message of a conversion error
+    // (a NUL of the rejected text included), what() of any other.
+    static std::string errorReport(const std::exception &error);
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 using Events = QList<QByteArray>;
 
@@ -128,6 +129,7 @@ private slots:
     void everyTextWithOtherCharactersFailsOnFirstStep();
     void errorReport_data();
     void errorReport();
+    void errorReportOfAnError();
 };
 
 void TestCalculator::conversions_data()
@@ -471,6 +473,19 @@ void TestCalculator::errorReport()
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, report);
     QCOMPARE(QByteArray::fromStdString(WindowTexts::errorReport(message.toStdString())), report);
+}
+
+void TestCalculator::errorReportOfAnError()
+{
+    // A conversion error is reported with its whole message, NUL and all;
+    // any other error with its what().
+    const QByteArray rejected("1\0"
+                              "2",
+                              3);
+    QCOMPARE(
+        QByteArray::fromStdString(WindowTexts::errorReport(EConvertError(rejected.toStdString()))),
+        "'" + rejected + "' ist kein g\xFCltiger Integerwert.");
+    QCOMPARE(WindowTexts::errorReport(std::out_of_range("index 5")), "index 5.");
 }
 
 QTEST_APPLESS_MAIN(TestCalculator)

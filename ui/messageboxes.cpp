@@ -45,7 +45,7 @@ void MessageBoxes::showMessage(const QString &text)
     showBox(QMessageBox::NoIcon, text);
 }
 
-void MessageBoxes::showErrorReport(const std::string &message)
+void MessageBoxes::showErrorReport(const std::exception &error)
 {
-    showBox(QMessageBox::Critical, Windows1252::decode(WindowTexts::errorReport(message)));
+    showBox(QMessageBox::Critical, Windows1252::decode(WindowTexts::errorReport(error)));
 }

@@ -1,12 +1,9 @@
 // The program's modal message boxes: plain messages and the error report.
 #pragma once
 
-#include "conversions.h"
-
 #include <QString>
 
 #include <exception>
-#include <string>
 
 class MessageBoxes
 {
@@ -21,9 +18,8 @@ public:
     // the user has dismissed it.
     static void showMessage(const QString &text);
 
-    // The report of an error that left a command, from its Windows-1252
-    // message, shown with the error icon.
-    static void showErrorReport(const std::string &message);
+    // The report of an error that left a command, shown with the error icon.
+    static void showErrorReport(const std::exception &error);
 
     // Runs one event handler; an exception that leaves it is reported here and
     // goes no further, so that none reaches Qt's event loop. Returns false
@@ -33,11 +29,8 @@ public:
         try {
             handler();
             return true;
-        } catch (const EConvertError &error) {
-            showErrorReport(error.message());
-            return false;
         } catch (const std::exception &error) {
-            showErrorReport(error.what());
+            showErrorReport(error);
             return false;
         }
     }

@@ -1,6 +1,5 @@
 #include "pagewindow.h"
 
-#include "conversions.h"
 #include "windowtexts.h"
 
 #include <emscripten.h>
@@ -69,17 +68,10 @@ void PageWindow::Button1Click()
 {
     try {
         m_calculator.compute();
-    } catch (const EConvertError &error) {
-        showErrorReport(error.message());
     } catch (const std::exception &error) {
-        showErrorReport(error.what());
+        const std::string report = WindowTexts::errorReport(error);
+        pageShowMessage(report.data(), report.size(), true);
     }
-}
-
-void PageWindow::showErrorReport(const std::string &message)
-{
-    const std::string report = WindowTexts::errorReport(message);
-    pageShowMessage(report.data(), report.size(), true);
 }
 
 void PageWindow::About1Click()

@@ -30,8 +30,5 @@ public:
     void FormCreate();
 
 private:
-    // The error box, with the error sign.
-    void showErrorReport(const std::string &message);
-
     Calculator m_calculator{*this};
 };
