@@ -11,7 +11,7 @@ class MenuBar {
     this.tops.forEach((top, index) => {
       top.tabIndex = index === 0 ? 0 : -1;
       top.addEventListener('click', () => (this.isOpen(top) ? this.close() : this.open(top)));
-      top.addEventListener('keydown', (event) => this.onTopKey(event, index));
+      top.addEventListener('keydown', (event) => this.onTopKey(event, top));
       top.addEventListener('pointerenter', () => {
         if (this.openTop && this.openTop !== top) {
           this.open(top, { focusItem: false });
@@ -78,18 +78,23 @@ class MenuBar {
     top.focus();
   }
 
+  // The top item step places to the right of top (to the left when
+  // negative), round the bar.
+  neighbourOf(top, step) {
+    const count = this.tops.length;
+    return this.tops[(this.tops.indexOf(top) + step + count) % count];
+  }
+
   choose(item) {
     this.close({ focusTop: false });
     this.commands[item.id]?.();
   }
 
-  onTopKey(event, index) {
-    const top = this.tops[index];
-    const neighbour = (step) => this.tops[(index + step + this.tops.length) % this.tops.length];
+  onTopKey(event, top) {
     switch (event.key) {
       case 'ArrowRight':
       case 'ArrowLeft': {
-        const next = neighbour(event.key === 'ArrowRight' ? 1 : -1);
+        const next = this.neighbourOf(top, event.key === 'ArrowRight' ? 1 : -1);
         if (this.openTop) {
           this.open(next);
         } else {
@@ -117,7 +122,6 @@ class MenuBar {
   onItemKey(event, top, item) {
     const items = this.itemsOf(top);
     const index = items.indexOf(item);
-    const topIndex = this.tops.indexOf(top);
     switch (event.key) {
       case 'ArrowDown':
         items[(index + 1) % items.length].focus();
@@ -133,8 +137,7 @@ class MenuBar {
         break;
       case 'ArrowRight':
       case 'ArrowLeft': {
-        const step = event.key === 'ArrowRight' ? 1 : -1;
-        this.open(this.tops[(topIndex + step + this.tops.length) % this.tops.length]);
+        this.open(this.neighbourOf(top, event.key === 'ArrowRight' ? 1 : -1));
         break;
       }
       case 'Enter':
