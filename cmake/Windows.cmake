@@ -16,5 +16,6 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/res/windows/qt.conf
                             PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 qt_add_resources(zifferwerk windows
     PREFIX /
+    OPTIONS ${ZIFFERWERK_RCC_OPTIONS}
     FILES ${ZIFFERWERK_QTBASE_DE} ${PROJECT_SOURCE_DIR}/res/windows/qt.conf
 )
