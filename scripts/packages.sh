@@ -20,11 +20,12 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-translations-l10n fonts-liberation)
-# What the tests need besides: the validators of the installed desktop files
-# and manual pages.
-TEST_PACKAGES=(desktop-file-utils appstream man-db)
+# What building the program needs; appstreamcli makes the AppStream release
+# notes from NEWS, and validates them in the tests.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-translations-l10n fonts-liberation appstream)
+# What the tests need besides: the validators of the installed desktop files,
+# manual pages and changelog.
+TEST_PACKAGES=(desktop-file-utils man-db dpkg-dev)
 # What building the Debian package needs besides.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the benchmarks need besides.

@@ -35,10 +35,15 @@ check_documents() { # share folder, prefix the documents must name
         [ "$(od -An -tu1 -j4 -N5 "$share/$file" | tr -s ' ')" = " 0 0 0 0 2" ] ||
             fail "$file has a time stamp or is not compressed at the highest level"
     done
-    zcat "$share/doc/zifferwerk/changelog.gz" | head -n 1 |
-        grep -qx "zifferwerk (1.0.0) unstable; urgency=medium" || fail "changelog heading"
-    grep -q "<release version=\"1.0.0\" date=\"[0-9-]*\">" "$share/metainfo/$id.metainfo.xml" ||
-        fail "metainfo has no release 1.0.0"
+    # The changelog as Debian's tools read it, and of the same release and day
+    # as the AppStream data: both are made from NEWS.
+    local changelog=$work/changelog release_date
+    zcat "$share/doc/zifferwerk/changelog.gz" >"$changelog"
+    [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = 1.0.0 ] || fail "changelog version"
+    release_date=$(date --utc --date="$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F) ||
+        fail "changelog date"
+    grep -q "<release type=\"stable\" version=\"1.0.0\" date=\"${release_date}T00:00:00Z\">" \
+        "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release 1.0.0 of $release_date"
 
     local page warnings
     for page in man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
