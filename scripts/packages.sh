@@ -30,3 +30,11 @@ TEST_PACKAGES=(desktop-file-utils man-db dpkg-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the benchmarks need besides.
 BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
+
+# Builds the program in the folder $1 and makes its Debian package there.
+build_debian_package() {
+    local build="$1"
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" --parallel "$(nproc)"
+    (cd "$build" && cpack -G DEB)
+}

@@ -9,12 +9,19 @@ WEB_BUILD_PACKAGES=(cmake make emscripten)
 WEB_TEST_PACKAGES=(chromium)
 export NODE_PATH=/usr/share/nodejs
 
-# Builds the site, and the further targets named as arguments.
+# Builds the site in build-web, and the further targets named as arguments.
 build_web() {
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-web --parallel "$(nproc)"
+    build_web_in build-web "$@"
+}
+
+# Builds the site in the folder $1, and the further targets named after it.
+build_web_in() {
+    local build="$1"
+    shift
+    emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
     if [ "$#" -gt 0 ]; then
-        cmake --build build-web --parallel "$(nproc)" --target "$@"
+        cmake --build "$build" --parallel "$(nproc)" --target "$@"
     fi
 }
 

@@ -24,6 +24,14 @@ configure_windows_build() {
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" "$@"
 }
 
+# Builds the program in the folder $1 and packs its zip and installer there.
+build_windows_packages() {
+    local build="$1"
+    configure_windows_build "$build" -DBUILD_TESTING=OFF
+    cmake --build "$build" --parallel "$(nproc)"
+    (cd "$build" && cpack)
+}
+
 # Points Wine at a prefix of its own in the folder $1, quietly, and without
 # downloads of Wine's .NET and browser stand-ins: nothing here needs them.
 # The folder is made at once: wineserver, started before anything else of
