@@ -10,6 +10,7 @@ set(CPACK_PACKAGE_CONTACT "${ZIFFERWERK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kaprekar's routine on numbers of up to four digits")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ClampFileTimes.cmake)
 
 if(WIN32)
     include(cmake/InstallWindowsFiles.cmake)
