@@ -26,8 +26,10 @@ namespace {
 // The program's manifest as Windows reads it: resource 1 of type RT_MANIFEST.
 QByteArray programManifest()
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral(ZIFFERWERK_EXECUTABLE));
+    // Windows' loader wants its own separators.
+    const QString path =
+        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
+                                     .filePath(QStringLiteral(ZIFFERWERK_EXECUTABLE)));
     HMODULE program = LoadLibraryExW(reinterpret_cast<LPCWSTR>(path.utf16()), nullptr,
                                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (program == nullptr) {
