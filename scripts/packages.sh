@@ -31,10 +31,17 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # What the benchmarks need besides.
 BENCHMARK_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
 
+# Builds the program and its tests in the folder $1; further arguments go to
+# CMake.
+build_program() {
+    local build="$1"
+    shift
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
 # Builds the program in the folder $1 and makes its Debian package there.
 build_debian_package() {
-    local build="$1"
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build" --parallel "$(nproc)"
-    (cd "$build" && cpack -G DEB)
+    build_program "$1"
+    (cd "$1" && cpack -G DEB)
 }
