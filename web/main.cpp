@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+
 namespace {
 
 PageWindow &Form1()
@@ -16,9 +18,14 @@ PageWindow &Form1()
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void zifferwerk_Button1Click()
+EMSCRIPTEN_KEEPALIVE char *zifferwerk_entryBuffer(std::size_t length)
 {
-    Form1().Button1Click();
+    return Form1().entryBuffer(length);
+}
+
+EMSCRIPTEN_KEEPALIVE void zifferwerk_Button1Click(int mode)
+{
+    Form1().Button1Click(mode);
 }
 
 EMSCRIPTEN_KEEPALIVE void zifferwerk_About1Click()

@@ -4,13 +4,10 @@
 
 #include <emscripten.h>
 
-#include <cstddef>
 #include <exception>
 
-// The page's side of each control. Bytes are handed over as an address and a
+// The page's side of each change. Bytes are handed over as an address and a
 // length, so that a pasted NUL crosses like any other character.
-EM_JS(std::size_t, pageEntryLength, (), { return Module.page.entryBytes().length; });
-EM_JS(void, pageCopyEntry, (char *bytes), { HEAPU8.set(Module.page.entryBytes(), bytes); });
 EM_JS(void, pageSetEntry, (const char *bytes, std::size_t length),
       { Module.page.setEntryBytes(HEAPU8.slice(bytes, bytes + length)); });
 EM_JS(void, pageSetStartNumber, (const char *bytes, std::size_t length),
@@ -18,24 +15,28 @@ EM_JS(void, pageSetStartNumber, (const char *bytes, std::size_t length),
 EM_JS(void, pageAddStepLine, (const char *bytes, std::size_t length),
       { Module.page.addStepLineBytes(HEAPU8.slice(bytes, bytes + length)); });
 EM_JS(void, pageClearStepLines, (), { Module.page.clearStepLines(); });
-EM_JS(int, pageModeIndex, (), { return Module.page.modeIndex(); });
-EM_ASYNC_JS(void, pageShowMessage, (const char *bytes, std::size_t length, bool error),
-            { await Module.page.showMessageBytes(HEAPU8.slice(bytes, bytes + length), error); });
+EM_JS(void, pageShowMessage, (const char *bytes, std::size_t length, bool error),
+      { Module.page.showMessageBytes(HEAPU8.slice(bytes, bytes + length), error); });
 
 PageWindow::PageWindow()
 {
     FormCreate();
 }
 
+char *PageWindow::entryBuffer(std::size_t length)
+{
+    m_entry.resize(length);
+    return m_entry.data();
+}
+
 std::string PageWindow::entryText() const
 {
-    std::string text(pageEntryLength(), '\0');
-    pageCopyEntry(text.data());
-    return text;
+    return m_entry;
 }
 
 void PageWindow::setEntryText(const std::string &text)
 {
+    m_entry = text;
     pageSetEntry(text.data(), text.size());
 }
 
@@ -56,7 +57,7 @@ void PageWindow::clearStepLines()
 
 int PageWindow::modeIndex() const
 {
-    return pageModeIndex();
+    return m_mode;
 }
 
 void PageWindow::showMessage(const std::string &text)
@@ -64,8 +65,9 @@ void PageWindow::showMessage(const std::string &text)
     pageShowMessage(text.data(), text.size(), false);
 }
 
-void PageWindow::Button1Click()
+void PageWindow::Button1Click(int mode)
 {
+    m_mode = mode;
     try {
         m_calculator.compute();
     } catch (const std::exception &error) {

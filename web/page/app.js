@@ -1,7 +1,8 @@
 'use strict';
 // The window of Zifferwerk in the browser: the page's controls, wired to the
-// calculation, which runs as WebAssembly (zifferwerk.js) and sees the
-// controls through Module.page.
+// calculation, which runs as WebAssembly (zifferwerk.js). A command runs to
+// its end at once and hands the page what it did to the window; the page
+// shows that in order and waits at each message box until it is dismissed.
 
 const Form1 = document.getElementById('Form1');
 const Button1 = document.getElementById('Button1');
@@ -9,6 +10,7 @@ const Edit1 = document.getElementById('Edit1');
 const zahl1 = document.getElementById('zahl1');
 const ListBox1 = document.getElementById('ListBox1');
 const RadioGroup1 = document.getElementById('RadioGroup1');
+const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
 // The window's size at scale 1: the menu bar and the client area.
@@ -31,7 +33,8 @@ function fitWindowToViewport() {
 
 // The step list: one option for each line, the line's text with its spaces.
 // Like the desktop list it does not follow the lines it is given; a click or
-// the arrow keys select a line.
+// the arrow keys select a line. A shadow at its foot says that it holds more
+// lines below, where a phone's scroll bar stays hidden until touched.
 const stepList = {
   add(line) {
     const option = document.createElement('div');
@@ -43,10 +46,16 @@ const stepList = {
       option.ariaLabel = 'Leerzeile'; // a screen reader says nothing for a space
     }
     ListBox1.append(option);
+    stepList.showWhetherMoreBelow();
   },
   clear() {
     ListBox1.replaceChildren();
     ListBox1.removeAttribute('aria-activedescendant');
+    stepList.showWhetherMoreBelow();
+  },
+  showWhetherMoreBelow() {
+    const hidden = ListBox1.scrollHeight - ListBox1.scrollTop - ListBox1.clientHeight;
+    ListBox1.classList.toggle('more-below', hidden > 1);
   },
   select(option) {
     if (!option) {
@@ -80,25 +89,64 @@ const stepList = {
   },
 };
 
-// What the calculation reads and writes: the texts as Windows-1252 bytes.
-const page = {
-  entryBytes: () => windows1252.encode(Edit1.value),
-  setEntryBytes: (bytes) => {
-    Edit1.value = windows1252.decode(bytes);
+// What a screen reader hears of a command: each step's result in a
+// sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said politely when
+// the command's lines are listed, and again in the box that follows them.
+const steps = {
+  lines: [],
+  sentences: [],
+  // A step's six lines: heading, larger number, "- " smaller number, rule,
+  // difference, blank.
+  take(line) {
+    if (line.startsWith('Schritt ')) {
+      steps.lines = [];
+    }
+    steps.lines.push(line.trim());
+    if (steps.lines.length === 5) {
+      const [heading, larger, smaller, , difference] = steps.lines;
+      steps.sentences.push(`${heading}: ${larger} minus ${smaller.slice(2)} gleich ${difference}`);
+    }
   },
-  setStartNumberBytes: (bytes) => {
-    zahl1.value = windows1252.decode(bytes);
+  // Says the sentences gathered since the last time; returns them.
+  announce() {
+    const said = steps.sentences.join('. ');
+    steps.sentences = [];
+    if (said) {
+      announcement.textContent = `${said}.`;
+    }
+    return said;
   },
-  addStepLineBytes: (bytes) => stepList.add(windows1252.decode(bytes)),
-  clearStepLines: () => stepList.clear(),
-  modeIndex: () => Number(RadioGroup1.querySelector('input:checked')?.value ?? 0),
-  showMessageBytes: (bytes, error) => messageBox.show(windows1252.decode(bytes), { error }),
 };
+
+// What the calculation did to the window during one command, in order; a
+// message box waits for the user before what comes after it is shown.
+let changes = [];
+
+// What the calculation calls: the texts as Windows-1252 bytes.
+const page = {
+  setEntryBytes: (bytes) => changes.push(() => (Edit1.value = windows1252.decode(bytes))),
+  setStartNumberBytes: (bytes) => changes.push(() => (zahl1.value = windows1252.decode(bytes))),
+  addStepLineBytes: (bytes) => {
+    const line = windows1252.decode(bytes);
+    changes.push(() => {
+      stepList.add(line);
+      steps.take(line);
+    });
+  },
+  clearStepLines: () => changes.push(() => stepList.clear()),
+  showMessageBytes: (bytes, error) => {
+    const text = windows1252.decode(bytes);
+    changes.push(() => messageBox.show(text, { error, context: steps.announce() }));
+  },
+};
+
+const modeIndex = () => Number(RadioGroup1.querySelector('input:checked')?.value ?? 0);
 
 let calculation = null;
 let commandRunning = false;
 
-// Runs a command of the calculation; it may wait inside for a message box.
+// Runs a command of the calculation, then shows what it did to the window.
+// Whatever goes wrong is said in German in an error box.
 async function run(command) {
   if (!calculation || commandRunning) {
     return;
@@ -106,16 +154,46 @@ async function run(command) {
   commandRunning = true;
   Form1.ariaBusy = 'true';
   try {
-    await calculation.ccall(command, null, [], [], { async: true });
+    changes = [];
+    try {
+      command(calculation);
+    } catch (error) {
+      // The calculation itself reports its errors; this is the WebAssembly
+      // failing, for instance out of memory. What it did before still shows.
+      console.error(error);
+      changes.push(() =>
+        messageBox.show('Zifferwerk konnte diesen Befehl nicht ausführen. Laden Sie die Seite neu.', {
+          error: true,
+        }),
+      );
+    }
+    for (const change of changes) {
+      await change();
+    }
+    steps.announce();
   } finally {
+    changes = [];
     commandRunning = false;
     Form1.ariaBusy = 'false';
   }
 }
 
+// "rechnen": the entry crosses once, written straight into the calculation's
+// memory, however long it is.
+function Button1Click(module) {
+  const bytes = windows1252.encode(Edit1.value);
+  const address = module._zifferwerk_entryBuffer(bytes.length);
+  module.HEAPU8.set(bytes, address);
+  module._zifferwerk_Button1Click(modeIndex());
+}
+
+const About1Click = (module) => module._zifferwerk_About1Click();
+
 // The key filter: what the user types into the entry passes only as digits;
 // pasted or dropped text passes as it is. Backspace and Delete delete, and
-// Enter computes.
+// Enter computes. As in the desktop window, a shortcut with Ctrl (or Cmd)
+// types a control character, which the filter drops: Ctrl+V pastes nothing,
+// Ctrl+A selects nothing; the context menu's "Paste" still pastes.
 const typedInput = new Set(['insertText', 'insertReplacementText']);
 const onlyDigits = (text) => /^[0-9]*$/.test(text ?? '');
 
@@ -147,13 +225,16 @@ Edit1.addEventListener('keydown', (event) => {
   if (event.key === 'Enter' && !event.isComposing) {
     // No keypress follows, so the Enter does not reach a box this command shows.
     event.preventDefault();
-    run('zifferwerk_Button1Click');
+    run(Button1Click);
+  } else if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
+    event.preventDefault();
   }
 });
 
-Button1.addEventListener('click', () => run('zifferwerk_Button1Click'));
+Button1.addEventListener('click', () => run(Button1Click));
 ListBox1.addEventListener('keydown', (event) => stepList.onKey(event));
 ListBox1.addEventListener('click', (event) => stepList.select(event.target.closest('[role="option"]')));
+ListBox1.addEventListener('scroll', () => stepList.showWhetherMoreBelow(), { passive: true });
 
 // "beenden" closes the window where the browser lets a page do so (an
 // installed app's own window); in a tab it ends this run of the program, and
@@ -168,27 +249,50 @@ function quit() {
 new MenuBar(document.getElementById('MainMenu1'), {
   beenden1: quit,
   Hilfe2: () => window.open('hilfe.html', '_blank', 'noopener'),
-  About1: () => run('zifferwerk_About1Click'),
+  About1: () => run(About1Click),
 });
 
 fitWindowToViewport();
 window.addEventListener('resize', fitWindowToViewport);
 
-createZifferwerk({ page }).then(
-  (module) => {
-    calculation = module;
-    Button1.disabled = false;
-    if (document.activeElement === document.body) {
-      Button1.focus();
-    }
-  },
-  (error) => {
-    messageBox.show(`Zifferwerk kann in diesem Browser nicht rechnen: ${error}`, { error: true });
-  },
-);
+// The calculation's script is deferred: it has run once the document is
+// parsed. It compiles its WebAssembly at once where the browser can.
+document.addEventListener('DOMContentLoaded', () => {
+  createZifferwerk({ page }).then(
+    (module) => {
+      calculation = module;
+      Button1.disabled = false;
+      if (document.activeElement === document.body) {
+        Button1.focus();
+      }
+    },
+    (error) => {
+      console.error(error);
+      messageBox.show(
+        'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
+          '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
+        { error: true },
+      );
+    },
+  );
+});
 
 // Served over HTTPS or from this machine, the page keeps its files for use
-// without a network, and can be installed as an app.
+// without a network, and can be installed as an app. Opened from a folder it
+// can do neither, and does not ask the browser to.
+if (location.protocol !== 'file:') {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.append(manifest);
+}
+// Every visit asks the server for the worker at once, past any cache: a new
+// build's worker then installs, and the next visit shows the new build.
 if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker
+    .register('sw.js')
+    .then((registration) => registration.update())
+    .catch((error) => {
+      console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
+    });
 }

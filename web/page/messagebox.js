@@ -1,12 +1,15 @@
 'use strict';
 // The modal message box: a caption, a text, an optional error sign and "OK".
 // show() resolves when the user has dismissed the box; until then the rest of
-// the page takes no input.
+// the page takes no input. An error box is an alert dialog that a screen
+// reader introduces as an error; any box can be described further by a
+// context that only a screen reader says (the step it follows).
 class MessageBox {
   constructor(dialog) {
     this.dialog = dialog;
     this.text = dialog.querySelector('#messageText');
     this.errorSign = dialog.querySelector('#messageErrorSign');
+    this.context = dialog.querySelector('#messageContext');
     this.ok = dialog.querySelector('#messageOk');
     this.ok.addEventListener('click', () => dialog.close());
     // Enter and Space dismiss the box wherever its focus is, Escape as well
@@ -19,12 +22,23 @@ class MessageBox {
     });
   }
 
-  show(text, { error = false } = {}) {
+  show(text, { error = false, context = '' } = {}) {
     this.text.textContent = text;
+    this.text.scrollTop = 0;
     this.errorSign.toggleAttribute('hidden', !error); // an SVG element has no hidden property
+    this.context.textContent = context ? `Zuvor: ${context}.` : '';
+    this.dialog.role = error ? 'alertdialog' : 'dialog';
+    const described = [error && 'messageErrorSign', 'messageText', context && 'messageContext'];
+    this.dialog.setAttribute('aria-describedby', described.filter(Boolean).join(' '));
     return new Promise((resolve) => {
       this.dialog.addEventListener('close', () => resolve(), { once: true });
       this.dialog.showModal();
+      // A text longer than the box scrolls, with the keyboard too.
+      if (this.text.scrollHeight > this.text.clientHeight) {
+        this.text.tabIndex = 0;
+      } else {
+        this.text.removeAttribute('tabindex');
+      }
       this.ok.focus();
     });
   }

@@ -6,12 +6,26 @@ const windows1252 = (() => {
   const decoder = new TextDecoder('windows-1252');
   const questionMark = 0x3f;
   const byteOf = new Map();
-  for (let byte = 0; byte < 256; byte += 1) {
-    byteOf.set(decoder.decode(Uint8Array.of(byte)), byte);
+  for (let byte = 0x80; byte < 0x100; byte += 1) {
+    byteOf.set(decoder.decode(Uint8Array.of(byte)).codePointAt(0), byte);
   }
   return {
     // Code points, not UTF-16 units: an emoji is one character, one "?".
-    encode: (text) => Uint8Array.from(text, (character) => byteOf.get(character) ?? questionMark),
+    // One pass with no text made per character, so that even a pasted
+    // entry of millions of characters is encoded at once.
+    encode(text) {
+      const bytes = new Uint8Array(text.length);
+      let length = 0;
+      for (let index = 0; index < text.length; index += 1) {
+        const codePoint = text.codePointAt(index);
+        if (codePoint > 0xffff) {
+          index += 1; // the second half of a surrogate pair
+        }
+        bytes[length] = codePoint < 0x80 ? codePoint : (byteOf.get(codePoint) ?? questionMark);
+        length += 1;
+      }
+      return bytes.subarray(0, length);
+    },
     decode: (bytes) => decoder.decode(bytes),
   };
 })();

@@ -1,0 +1,76 @@
+// Finishes the site in its folder once the calculation's script and the
+// other files are there: writes index.html with the page's style and script
+// inside it, each pinned by its hash in the security policy (one request
+// instead of six, and still no 'unsafe-inline'), and the service worker,
+// whose cache is named after the contents of every file, so that every
+// build with any change reaches those who have visited before.
+//
+//   node assemble-site.mjs PAGE_FOLDER SITE_FOLDER VERSION
+import { createHash } from 'node:crypto';
+import { readFile, readdir, writeFile } from 'node:fs/promises';
+import { join, relative, sep } from 'node:path';
+
+const [pageFolder, siteFolder, version] = process.argv.slice(2);
+if (!version) {
+  console.error('usage: node assemble-site.mjs PAGE_FOLDER SITE_FOLDER VERSION');
+  process.exit(2);
+}
+
+// The page's scripts, in the order in which each needs the ones before it.
+const scripts = ['windows1252.js', 'menubar.js', 'messagebox.js', 'app.js'];
+
+const read = (name) => readFile(join(pageFolder, name), 'utf8');
+const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// Fills in @NAME@ with values[NAME]; a name without a value is a mistake.
+function fillIn(template, values) {
+  return template.replace(/@([A-Z_]+)@/g, (_, name) => {
+    if (!(name in values)) {
+      throw new Error(`no value for @${name}@`);
+    }
+    return values[name];
+  });
+}
+
+async function writePage() {
+  const style = `\n${await read('style.css')}`;
+  const script = `\n${(await Promise.all(scripts.map(read))).join('\n')}`;
+  const page = fillIn(await read('index.html.in'), {
+    STYLE: style,
+    STYLE_HASH: policyHash(style),
+    SCRIPT: script,
+    SCRIPT_HASH: policyHash(script),
+  });
+  await writeFile(join(siteFolder, 'index.html'), page);
+}
+
+// Every file of the site but the worker itself, by its path from the site's
+// root with forward slashes, in a fixed order.
+async function siteFiles(folder = siteFolder) {
+  const files = [];
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) {
+      files.push(...(await siteFiles(path)));
+    } else if (path !== join(siteFolder, 'sw.js')) {
+      files.push(relative(siteFolder, path).split(sep).join('/'));
+    }
+  }
+  return files.sort();
+}
+
+async function writeServiceWorker() {
+  const files = await siteFiles();
+  const contents = createHash('sha256');
+  for (const file of files) {
+    contents.update(`${file}\0`).update(await readFile(join(siteFolder, file))).update('\0');
+  }
+  const worker = fillIn(await read('sw.js.in'), {
+    CACHE_NAME: JSON.stringify(`zifferwerk-${version}-${contents.digest('hex').slice(0, 16)}`),
+    FILES: JSON.stringify(['./', ...files]),
+  });
+  await writeFile(join(siteFolder, 'sw.js'), worker);
+}
+
+await writePage();
+await writeServiceWorker();
