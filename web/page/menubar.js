@@ -1,7 +1,8 @@
 'use strict';
 // A menu bar as ARIA describes one: the top items open their menus with a
-// click, Enter, Space or the down arrow; the arrows move between items,
-// Escape closes, and the command of an item runs when it is chosen.
+// click, Enter, Space or the down arrow; the arrows, Home and End move
+// between items, Escape closes, and the command of an item runs when it is
+// chosen, with the focus back where it was before the menu was entered.
 class MenuBar {
   // commands: the function of each menu item, by the item's id.
   constructor(bar, commands) {
@@ -24,6 +25,16 @@ class MenuBar {
       }
     });
     this.openTop = null;
+    // The control that had the focus before the menu bar or a menu took it.
+    this.focusBefore = null;
+    const menus = [bar, ...this.tops.map((top) => this.menuOf(top))];
+    for (const menu of menus) {
+      menu.addEventListener('focusin', (event) => {
+        if (!menus.some((other) => other.contains(event.relatedTarget))) {
+          this.focusBefore = event.relatedTarget;
+        }
+      });
+    }
     document.addEventListener('pointerdown', (event) => {
       if (this.openTop && !event.target.closest('[role="menubar"], [role="menu"]')) {
         this.close({ focusTop: false });
@@ -78,6 +89,15 @@ class MenuBar {
     top.focus();
   }
 
+  // Moves to another top item; its menu opens if a menu was open.
+  goToTop(top) {
+    if (this.openTop) {
+      this.open(top);
+    } else {
+      this.focusTop(top);
+    }
+  }
+
   // The top item step places to the right of top (to the left when
   // negative), round the bar.
   neighbourOf(top, step) {
@@ -85,23 +105,33 @@ class MenuBar {
     return this.tops[(this.tops.indexOf(top) + step + count) % count];
   }
 
+  // Closes the menu and gives the focus back to the control that had it
+  // before (or to the top item, where there was none), then runs the
+  // command; a box that the command shows returns the focus there too.
   choose(item) {
+    const top = this.openTop;
     this.close({ focusTop: false });
+    const before = this.focusBefore;
+    if (before?.isConnected && before !== document.body) {
+      before.focus();
+    } else {
+      top?.focus();
+    }
     this.commands[item.id]?.();
   }
 
   onTopKey(event, top) {
     switch (event.key) {
       case 'ArrowRight':
-      case 'ArrowLeft': {
-        const next = this.neighbourOf(top, event.key === 'ArrowRight' ? 1 : -1);
-        if (this.openTop) {
-          this.open(next);
-        } else {
-          this.focusTop(next);
-        }
+      case 'ArrowLeft':
+        this.goToTop(this.neighbourOf(top, event.key === 'ArrowRight' ? 1 : -1));
         break;
-      }
+      case 'Home':
+        this.goToTop(this.tops[0]);
+        break;
+      case 'End':
+        this.goToTop(this.tops.at(-1));
+        break;
       case 'ArrowDown':
       case 'Enter':
       case ' ':
