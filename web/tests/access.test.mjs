@@ -1,9 +1,15 @@
 // The page for everybody: no accessibility violations that axe-core finds,
 // and a whole run done with the keyboard alone.
 import assert from 'node:assert/strict';
-import { it } from 'node:test';
+import { describe, it } from 'node:test';
 import AxeBuilder from '@axe-core/playwright';
-import { openPage, settle, useBrowserAndSite, windowState } from './browser.mjs';
+import {
+  accessibilityTree,
+  openPage,
+  settle,
+  useBrowserAndSite,
+  windowState,
+} from './browser.mjs';
 
 const shared = useBrowserAndSite();
 
@@ -66,4 +72,143 @@ it('does a whole run with the keyboard alone', { timeout: 120_000 }, async () =>
   assert.equal(await page.textContent(`#${previous}`), '  6174');
   assert.ok(await page.locator(`#${previous}`).isVisible());
   await page.context().close();
+});
+
+// The polite live region that says what a command did, as a screen reader
+// finds it in the accessibility tree.
+async function liveRegion(page) {
+  const regions = (await accessibilityTree(page)).filter(
+    (node) => node.role === 'status' && node.live === 'polite' && node.name === '',
+  );
+  assert.equal(regions.length, 1);
+  return regions[0].text;
+}
+
+async function openBox(page) {
+  await page.waitForSelector('#message[open]');
+  const boxes = (await accessibilityTree(page)).filter((node) => /dialog/.test(node.role));
+  assert.equal(boxes.length, 1);
+  return boxes[0];
+}
+
+it('tells a screen reader each step\'s result, the end, and that an error box is an error', { timeout: 120_000 }, async () => {
+  const page = await openPage(shared.browser, shared.site.url);
+  await page.click('#Button1');
+  await settle(page);
+  assert.equal(await liveRegion(page), 'Schritt 1: 1000 minus 1 gleich 999.');
+  await page.click('#Button1');
+  await settle(page);
+  assert.equal(await liveRegion(page), 'Schritt 2: 9990 minus 999 gleich 8991.');
+  // The rest at once: the box that ends them says every step, the result
+  // among them (while it is up, the page behind it is silent).
+  await page.check('#RadioGroup1 input[value="1"]');
+  await page.click('#Button1');
+  const endBox = await openBox(page);
+  assert.equal(endBox.role, 'dialog');
+  assert.equal(endBox.name, 'Zifferwerk');
+  assert.equal(
+    endBox.description,
+    'Ende des Algorithmus erreicht. Zuvor: Schritt 3: 9981 minus 1899 gleich 8082. ' +
+      'Schritt 4: 8820 minus 288 gleich 8532. Schritt 5: 8532 minus 2358 gleich 6174.',
+  );
+  await page.keyboard.press('Enter');
+  await settle(page);
+  // A pasted letter: the step fails, and the box is an alert about an error.
+  await page.evaluate(() => {
+    document.getElementById('Edit1').value = '1a';
+  });
+  await page.click('#Button1');
+  const errorBox = await openBox(page);
+  assert.equal(errorBox.role, 'alertdialog');
+  assert.equal(errorBox.name, 'Zifferwerk');
+  assert.equal(errorBox.description, "Fehler 'a100' ist kein gültiger Integerwert.");
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+describe('the focus after the menu', { timeout: 120_000 }, () => {
+  for (const [item, opensTab] of [
+    ['About1', false],
+    ['Hilfe2', true],
+  ]) {
+    it(`returns to the control that had it when "${item}" is chosen with the keyboard`, async () => {
+      const page = await openPage(shared.browser, shared.site.url);
+      await page.focus('#Edit1');
+      await page.click('#Hilfe1'); // the pointer opens the menu on "Hilfe"; the keyboard goes on
+      if (item === 'About1') {
+        await page.keyboard.press('ArrowDown');
+      }
+      assert.equal(await focused(page), item);
+      const tab = opensTab ? page.context().waitForEvent('page') : null;
+      await page.keyboard.press('Enter');
+      if (opensTab) {
+        await (await tab).close();
+      } else {
+        await openBox(page);
+        await page.keyboard.press('Enter');
+        await settle(page);
+      }
+      assert.equal(await focused(page), 'Edit1');
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(await focused(page), 'Button1');
+      await page.context().close();
+    });
+  }
+
+  it('goes to the first and last top item with Home and End', async () => {
+    const page = await openPage(shared.browser, shared.site.url);
+    await page.focus('#Programm1');
+    await page.keyboard.press('End');
+    assert.equal(await focused(page), 'Hilfe1');
+    await page.keyboard.press('Home');
+    assert.equal(await focused(page), 'Programm1');
+    // With a menu open, Home and End open the menu of the item they reach.
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.getAttribute('#Hilfe1', 'aria-expanded'), 'true');
+    await page.focus('#Hilfe1');
+    await page.keyboard.press('Home');
+    assert.equal(await page.getAttribute('#Programm1', 'aria-expanded'), 'true');
+    assert.equal(await focused(page), 'beenden1');
+    await page.context().close();
+  });
+});
+
+describe('in forced colours (Windows High Contrast)', { timeout: 120_000 }, () => {
+  // How the focused or selected element stands out: its outline, or its
+  // background where the system's colours are kept for it.
+  const standsOut = (page, selector) =>
+    page.evaluate((chosen) => {
+      const style = getComputedStyle(document.querySelector(chosen));
+      return {
+        outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 1,
+        background: style.backgroundColor,
+      };
+    }, selector);
+
+  it('shows where the focus is, on menu items, buttons and the list\'s selected line', async () => {
+    const page = await openPage(shared.browser, shared.site.url);
+    await page.emulateMedia({ forcedColors: 'active' });
+    await page.focus('#Programm1');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'beenden1');
+    assert.equal((await standsOut(page, '#beenden1')).outline, true);
+    assert.equal((await standsOut(page, '#Programm1')).outline, true); // the open menu's item
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'Button1');
+    assert.equal((await standsOut(page, '#Button1')).outline, true);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    await page.focus('#ListBox1');
+    await page.keyboard.press('ArrowDown');
+    const selected = await standsOut(page, '#ListBox1 [aria-selected="true"]');
+    const other = await standsOut(page, '#ListBox1 [aria-selected="false"]');
+    assert.equal(selected.outline, true);
+    assert.notEqual(selected.background, other.background);
+    await page.context().close();
+  });
 });

@@ -1,7 +1,7 @@
 // What the browser tests share: Debian's Chromium, headless, and the built
 // site served over HTTP from this machine or opened from its folder.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before } from 'node:test';
@@ -35,25 +35,42 @@ const contentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site on 127.0.0.1, as any static web server would, with further
-// pages given by their paths. stop() takes it off the network, as when a
-// device goes offline.
-export async function serveSite(morePages = {}) {
+// Serves a folder (the built site unless told otherwise) on 127.0.0.1 as a
+// plain static web server does: with each file's Last-Modified, answering
+// If-Modified-Since with 304, and with the Cache-Control given (none when
+// null), further pages given by their paths. Every request is noted in log
+// as "METHOD path status". stop() takes it off the network, as when a device
+// goes offline.
+export async function serveSite({ folder = siteFolder, pages = {}, cacheControl = 'no-cache', log = [] } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(siteFolder, path.endsWith('/') ? `${path}index.html` : path));
+    const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
+    const answer = (status, headers = {}, body = undefined) => {
+      log.push(`${request.method} ${path} ${status}`);
+      response.writeHead(status, headers).end(body);
+    };
     try {
-      if (!file.startsWith(siteFolder)) {
+      if (!file.startsWith(folder)) {
         throw new Error('outside the site');
       }
-      const body = morePages[path] ?? (await readFile(file));
-      response.writeHead(200, {
-        'Content-Type': contentTypes[extname(file)] ?? 'text/plain',
-        'Cache-Control': 'no-cache',
-      });
-      response.end(body);
+      const headers = { 'Content-Type': contentTypes[extname(file)] ?? 'text/plain' };
+      if (cacheControl) {
+        headers['Cache-Control'] = cacheControl;
+      }
+      if (pages[path]) {
+        answer(200, headers, pages[path]);
+        return;
+      }
+      const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
+      headers['Last-Modified'] = modified.toUTCString();
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (since >= modified.getTime()) {
+        answer(304, headers);
+        return;
+      }
+      answer(200, headers, await readFile(file));
     } catch {
-      response.writeHead(404).end();
+      answer(404);
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
@@ -144,4 +161,31 @@ export function useBrowserAndSite() {
     await shared.site?.stop();
   });
   return shared;
+}
+
+// The accessibility tree as Chromium hands it to screen readers: each node
+// that is not ignored, with its role, name, description, politeness when it
+// is a live region, and the text inside it.
+export async function accessibilityTree(page) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textOf = (node) =>
+    node.role?.value === 'StaticText'
+      ? node.name.value
+      : (node.childIds ?? [])
+          .map((id) => byId.get(id))
+          .filter(Boolean)
+          .map(textOf)
+          .join('');
+  return nodes
+    .filter((node) => !node.ignored)
+    .map((node) => ({
+      role: node.role?.value,
+      name: node.name?.value ?? '',
+      description: node.description?.value ?? '',
+      live: node.properties?.find((property) => property.name === 'live')?.value.value,
+      text: textOf(node),
+    }));
 }

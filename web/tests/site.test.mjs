@@ -2,8 +2,25 @@
 // used offline after the first visit, installable, and loading nothing from
 // anywhere else.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { cp, mkdtemp, readdir, readFile, rm, utimes, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import { fileUrl, launchBrowser, openPage, serveSite, settle, windowState } from './browser.mjs';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import AxeBuilder from '@axe-core/playwright';
+import {
+  fileUrl,
+  launchBrowser,
+  openPage,
+  serveSite,
+  settle,
+  siteFolder,
+  windowState,
+} from './browser.mjs';
+
+const webFolder = fileURLToPath(new URL('..', import.meta.url));
 
 let browser;
 
@@ -41,8 +58,41 @@ it('runs when opened from its folder, within its security policy', { timeout: 12
   const page = await openPage(browser, fileUrl);
   assert.equal(await runAllSteps(page), 30);
   assert.deepEqual(page.problems, []); // a policy violation is reported as an error
+  // A browser refuses a manifest from a folder, with an error: none is named.
+  assert.equal(await page.locator('link[rel="manifest"]').count(), 0);
   await page.context().close();
 });
+
+it('says in German why it cannot calculate, without JavaScript or WebAssembly', { timeout: 120_000 }, () =>
+  withSite(async (site) => {
+    const withoutScript = await browser.newContext({ javaScriptEnabled: false });
+    const plain = await withoutScript.newPage();
+    await plain.goto(site.url);
+    assert.match(await plain.locator('.no-script').innerText(), /^Zifferwerk rechnet mit JavaScript\./);
+    assert.equal(await plain.isDisabled('#Button1'), true);
+    await withoutScript.close();
+
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.addInitScript(() => {
+      const refuse = () => {
+        throw new WebAssembly.CompileError('WebAssembly.Module(): disabled here');
+      };
+      WebAssembly.Module = refuse;
+      WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('disabled here'));
+    });
+    await page.goto(site.url);
+    await page.waitForSelector('#message[open]');
+    const text = await page.textContent('#messageText');
+    assert.match(text, /^Zifferwerk kann in diesem Browser nicht rechnen/);
+    assert.doesNotMatch(text, /WebAssembly\.Module|disabled|Error/);
+    assert.equal(await page.getAttribute('#message', 'role'), 'alertdialog');
+    assert.equal(await page.isDisabled('#Button1'), true);
+    assert.deepEqual(problems, []); // no rejection left unhandled
+    await context.close();
+  }));
 
 it('loads only its own files over HTTP, and nothing from another origin', { timeout: 120_000 }, () =>
   withSite(async (site) => {
@@ -60,7 +110,8 @@ it('loads only its own files over HTTP, and nothing from another origin', { time
     assert.deepEqual(foreign, []);
     assert.deepEqual(violations, []);
     const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+=*';/);
+    assert.match(policy, /style-src 'sha256-[A-Za-z0-9+/]+=*';/);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'/);
     await context.close();
   }));
@@ -103,4 +154,94 @@ it('describes itself as an installable German app with its icons', { timeout: 12
     const favicon = await page.getAttribute('link[rel="icon"]', 'href');
     assert.equal((await fetch(new URL(favicon, site.url))).status, 200);
     await page.context().close();
+  }));
+
+// Runs the build's last step on a page folder: index.html and the service
+// worker written into siteFolder.
+const assembleSite = (pageFolder, folder) =>
+  promisify(execFile)(process.execPath, [join(webFolder, 'assemble-site.mjs'), pageFolder, folder, '1.0.0']);
+
+async function setTimes(folder, time) {
+  for (const entry of await readdir(folder, { withFileTypes: true, recursive: true })) {
+    await utimes(join(entry.parentPath ?? entry.path, entry.name), time, time);
+  }
+}
+
+it('brings a new build to those who visited before, within two reloads', { timeout: 180_000 }, async (t) => {
+  // The first build, a month old, on a server that sends no cache headers:
+  // the browser may keep its files for days without asking.
+  const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-deployed-'));
+  const changedPage = await mkdtemp(join(tmpdir(), 'zifferwerk-changed-'));
+  const log = [];
+  const site = await serveSite({ folder, cacheControl: null, log });
+  const context = await browser.newContext();
+  try {
+    await cp(siteFolder, folder, { recursive: true });
+    await setTimes(folder, new Date(Date.now() - 30 * 24 * 3600 * 1000));
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForSelector('#Button1:enabled');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector('#Button1:enabled');
+    assert.equal(await page.title(), 'Zifferwerk');
+    t.diagnostic(`first visits: ${log.splice(0).join(', ')}`);
+
+    // A build of changed source put over it.
+    await cp(join(webFolder, 'page'), changedPage, { recursive: true });
+    const template = join(changedPage, 'index.html.in');
+    const source = await readFile(template, 'utf8');
+    await writeFile(template, source.replace('<title>Zifferwerk</title>', '<title>Zifferwerk, neu</title>'));
+    await assembleSite(changedPage, folder);
+
+    // The first reload still shows the kept build and finds the new one,
+    // which takes over once it has all its files; the second shows it.
+    await page.addInitScript(() => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        window.newWorkerInCharge = true;
+      });
+    });
+    for (const reload of [1, 2]) {
+      await page.reload();
+      await page.waitForSelector('#Button1:enabled');
+      t.diagnostic(`reload ${reload}: "${await page.title()}"; ${log.splice(0).join(', ')}`);
+      if ((await page.title()) === 'Zifferwerk, neu') {
+        break;
+      }
+      await page.waitForFunction(() => window.newWorkerInCharge === true);
+      t.diagnostic(`the new build's worker took over: ${log.splice(0).join(', ')}`);
+    }
+    assert.equal(await page.title(), 'Zifferwerk, neu');
+    assert.equal(await runAllSteps(page), 30);
+    // The old build's cache is gone; the new one holds the new page.
+    const caches = await page.evaluate(async () => {
+      const names = await window.caches.keys();
+      const kept = await (await window.caches.open(names[0])).match('./');
+      return { names, title: (await kept.text()).match(/<title>(.*)<\/title>/)[1] };
+    });
+    assert.equal(caches.names.length, 1);
+    assert.equal(caches.title, 'Zifferwerk, neu');
+  } finally {
+    await context.close();
+    await site.stop();
+    await rm(folder, { recursive: true, force: true });
+    await rm(changedPage, { recursive: true, force: true });
+  }
+});
+
+it('has a help page that fits a phone and passes axe\'s best practices', { timeout: 120_000 }, () =>
+  withSite(async (site) => {
+    const context = await browser.newContext({ viewport: { width: 320, height: 568 }, isMobile: true });
+    const page = await context.newPage();
+    await page.goto(new URL('hilfe.html', site.url).href);
+    const results = await new AxeBuilder({ page })
+      .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'])
+      .analyze();
+    assert.deepEqual(results.violations.map((violation) => `${violation.id}: ${violation.help}`), []);
+    assert.equal(await page.locator('main').count(), 1);
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(width <= 320, `the page is ${width} pixels wide`);
+    const text = await page.locator('main').innerText();
+    assert.match(text, /im Browser/i); // what "beenden" does there
+    await context.close();
   }));

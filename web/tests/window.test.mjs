@@ -36,12 +36,20 @@ async function windowPage() {
   return page;
 }
 
+// Runs the entry's editing commands as its context menu does ("Alles
+// auswählen", "Einfügen"), with no key that the key filter could drop.
+async function editingCommands(page, commands) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', commands });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp' });
+  await session.detach();
+}
+
 // Puts text into the entry the way a person pastes it, past the key filter.
 async function paste(page, text) {
   await page.evaluate((content) => navigator.clipboard.writeText(content), text);
   await page.focus('#Edit1');
-  await page.keyboard.press('Control+A');
-  await page.keyboard.press('Control+V');
+  await editingCommands(page, ['selectAll', 'paste']);
 }
 
 async function compute(page) {
@@ -301,6 +309,21 @@ describe('pasted entries', { timeout: 300_000 }, () => {
     });
   }
 
+  it('refuses an entry of 20,000,000 digits as too long, as the desktop does', async () => {
+    const page = await windowPage();
+    await page.evaluate(() => {
+      document.getElementById('Edit1').value = '7'.repeat(20_000_000);
+    });
+    await compute(page);
+    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [tooLong]);
+    assert.equal((await windowState(page)).entry, '1');
+    // The calculation goes on as before.
+    await compute(page);
+    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    assertNoProblems(page);
+    await page.context().close();
+  });
+
   it('answers hostile text with the desktop program\'s boxes, never a stuck page', async () => {
     const page = await windowPage();
     for (const [pasted, text] of [
@@ -350,6 +373,40 @@ describe('key filter', { timeout: 300_000 }, () => {
     });
   }
 
+  // As in the desktop window, where such a shortcut types a control
+  // character: the entry holds "34" with the cursor at its end, the
+  // clipboard "12a".
+  for (const { keys, entry } of [
+    { keys: ['Control+V'], entry: '34' },
+    { keys: ['Meta+V'], entry: '34' },
+    { keys: ['Control+A', '7'], entry: '347' },
+    { keys: ['Backspace', 'Control+Z'], entry: '3' },
+    { keys: ['Control+X'], entry: '34' },
+  ]) {
+    it(`drops the shortcuts in ${keys.join(' ')}: "${entry}"`, async () => {
+      const page = await windowPage();
+      await page.evaluate(() => navigator.clipboard.writeText('12a'));
+      await page.fill('#Edit1', '34');
+      await page.focus('#Edit1');
+      await page.keyboard.press('End');
+      for (const key of keys) {
+        await page.keyboard.press(key);
+      }
+      assert.equal((await windowState(page)).entry, entry);
+      await page.context().close();
+    });
+  }
+
+  it('lets the context menu\'s "Einfügen" paste what the keys may not', async () => {
+    const page = await windowPage();
+    await page.evaluate(() => navigator.clipboard.writeText('12a'));
+    await page.focus('#Edit1');
+    await page.keyboard.press('End');
+    await editingCommands(page, ['paste']);
+    assert.equal((await windowState(page)).entry, '112a');
+    await page.context().close();
+  });
+
   it('refuses characters from beyond the keyboard\'s digits', async () => {
     const page = await windowPage();
     await page.focus('#Edit1');
@@ -374,6 +431,78 @@ describe('key filter', { timeout: 300_000 }, () => {
 });
 
 describe('message boxes', { timeout: 300_000 }, () => {
+  // The About box, the longest, at a phone's size upright and on its side,
+  // a tablet's, a laptop's and a desktop's.
+  for (const [width, height] of [
+    [320, 568],
+    [844, 390],
+    [820, 1180],
+    [1280, 800],
+    [1920, 1080],
+  ]) {
+    it(`fit ${width} x ${height}: title and "OK" in view, only the text scrolls`, async () => {
+      const page = await openPage(shared.browser, shared.site.url, { viewport: { width, height } });
+      await page.click('#Hilfe1');
+      await page.click('#About1');
+      await page.waitForSelector('#message[open]');
+      await page.focus('#messageOk');
+      const inView = async (selector) => {
+        const box = await page.locator(selector).boundingBox();
+        return box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
+      };
+      for (const part of ['#message', '#messageTitle', '#messageOk']) {
+        assert.ok(await inView(part), part);
+      }
+      const text = await page.evaluate(() => {
+        const element = document.getElementById('messageText');
+        const dialog = document.getElementById('message');
+        return {
+          fontSize: parseFloat(getComputedStyle(element).fontSize),
+          scrolls: element.scrollHeight > element.clientHeight,
+          focusable: element.tabIndex === 0,
+          dialogScrolls: dialog.scrollHeight > dialog.clientHeight,
+        };
+      });
+      assert.ok(text.fontSize >= 11 && text.fontSize <= 18, `font ${text.fontSize}px`);
+      assert.equal(text.dialogScrolls, false);
+      assert.equal(text.focusable, text.scrolls); // a text that scrolls is reached with Tab
+      await page.keyboard.press('Enter');
+      await settle(page);
+      await page.context().close();
+    });
+  }
+
+  it('a list with more lines than it shows says so at its foot, without scrolling', async () => {
+    const page = await openPage(shared.browser, shared.site.url, {
+      viewport: { width: 390, height: 844 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    await dismissBoxesAsShown(page); // the fifth step ends the run
+    const sign = () =>
+      page.evaluate(() => {
+        const list = document.getElementById('ListBox1');
+        return { shown: getComputedStyle(list).boxShadow !== 'none', scrollTop: list.scrollTop };
+      });
+    for (let command = 0; command < 2; command += 1) {
+      await page.tap('#Button1');
+      await settle(page);
+    }
+    assert.deepEqual(await sign(), { shown: false, scrollTop: 0 }); // 12 lines fit, 16 would
+    for (let command = 0; command < 3; command += 1) {
+      await page.tap('#Button1');
+      await settle(page);
+    }
+    assert.deepEqual(await sign(), { shown: true, scrollTop: 0 });
+    await page.evaluate(() => {
+      const list = document.getElementById('ListBox1');
+      list.scrollTop = list.scrollHeight;
+    });
+    await page.waitForFunction(() => !document.getElementById('ListBox1').classList.contains('more-below'));
+    assert.equal((await sign()).shown, false);
+    await page.context().close();
+  });
+
   it('hold the calculation while shown; the window behind takes no input', async () => {
     const page = await openPage(shared.browser, shared.site.url);
     await page.fill('#Edit1', '5555');
