@@ -1,22 +1,24 @@
-// Finishes the site in its folder once the calculation's script and the
-// other files are there: writes index.html with the page's style and script
-// inside it, each pinned by its hash in the security policy (one request
-// instead of six, and still no 'unsafe-inline'), and the service worker,
-// whose cache is named after the contents of every file, so that every
-// build with any change reaches those who have visited before.
+// Finishes the site in its folder once the other files are there: writes
+// index.html with the page's style and one script inside it, the
+// calculation's (with its WebAssembly) followed by the page's, each pinned
+// by its hash in the security policy (one request for the whole window, and
+// still no 'unsafe-inline'), and the service worker, whose cache is named after the
+// contents of every file, so that every build with any change reaches those
+// who have visited before.
 //
-//   node assemble-site.mjs PAGE_FOLDER SITE_FOLDER VERSION
+//   node assemble-site.mjs PAGE_FOLDER CALCULATION_SCRIPT SITE_FOLDER VERSION
 import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { join, relative, sep } from 'node:path';
 
-const [pageFolder, siteFolder, version] = process.argv.slice(2);
+const [pageFolder, calculationScript, siteFolder, version] = process.argv.slice(2);
 if (!version) {
-  console.error('usage: node assemble-site.mjs PAGE_FOLDER SITE_FOLDER VERSION');
+  console.error('usage: node assemble-site.mjs PAGE_FOLDER CALCULATION_SCRIPT SITE_FOLDER VERSION');
   process.exit(2);
 }
 
-// The page's scripts, in the order in which each needs the ones before it.
+// The page's scripts, after the calculation's, in the order in which each
+// needs the ones before it.
 const scripts = ['windows1252.js', 'menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
@@ -34,7 +36,8 @@ function fillIn(template, values) {
 
 async function writePage() {
   const style = `\n${await read('style.css')}`;
-  const script = `\n${(await Promise.all(scripts.map(read))).join('\n')}`;
+  const calculation = await readFile(calculationScript, 'utf8');
+  const script = `\n${[calculation, ...(await Promise.all(scripts.map(read)))].join('\n')}`;
   const page = fillIn(await read('index.html.in'), {
     STYLE: style,
     STYLE_HASH: policyHash(style),

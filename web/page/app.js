@@ -20,12 +20,10 @@ const windowSize = { width: 241, height: 244 };
 // viewport, so that it is legible from a phone to a projector.
 function fitWindowToViewport() {
   const viewport = document.documentElement;
-  const scale = Math.max(
-    1,
-    Math.min(viewport.clientWidth / windowSize.width, viewport.clientHeight / windowSize.height),
-  );
-  const left = Math.max(0, (viewport.clientWidth - windowSize.width * scale) / 2);
-  const top = Math.max(0, (viewport.clientHeight - windowSize.height * scale) / 2);
+  const [width, height] = [viewport.clientWidth, viewport.clientHeight];
+  const scale = Math.max(1, Math.min(width / windowSize.width, height / windowSize.height));
+  const left = Math.max(0, (width - windowSize.width * scale) / 2);
+  const top = Math.max(0, (height - windowSize.height * scale) / 2);
   viewport.style.setProperty('--scale', scale);
   Form1.style.setProperty('--left', `${left}px`);
   Form1.style.setProperty('--top', `${top}px`);
@@ -255,27 +253,26 @@ new MenuBar(document.getElementById('MainMenu1'), {
 fitWindowToViewport();
 window.addEventListener('resize', fitWindowToViewport);
 
-// The calculation's script is deferred: it has run once the document is
-// parsed. It compiles its WebAssembly at once where the browser can.
-document.addEventListener('DOMContentLoaded', () => {
-  createZifferwerk({ page }).then(
-    (module) => {
-      calculation = module;
-      Button1.disabled = false;
-      if (document.activeElement === document.body) {
-        Button1.focus();
-      }
-    },
-    (error) => {
-      console.error(error);
-      messageBox.show(
-        'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
-          '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
-        { error: true },
-      );
-    },
-  );
-});
+// The calculation's script has run just before this one; it compiles its
+// WebAssembly at once where the browser can, so that "rechnen" is ready as
+// the window first shows.
+createZifferwerk({ page }).then(
+  (module) => {
+    calculation = module;
+    Button1.disabled = false;
+    if (document.activeElement === document.body) {
+      Button1.focus();
+    }
+  },
+  (error) => {
+    console.error(error);
+    messageBox.show(
+      'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
+        '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
+      { error: true },
+    );
+  },
+);
 
 // Served over HTTPS or from this machine, the page keeps its files for use
 // without a network, and can be installed as an app. Opened from a folder it

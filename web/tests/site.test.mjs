@@ -110,7 +110,7 @@ it('loads only its own files over HTTP, and nothing from another origin', { time
     assert.deepEqual(foreign, []);
     assert.deepEqual(violations, []);
     const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+=*';/);
+    assert.match(policy, /script-src 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+=*';/);
     assert.match(policy, /style-src 'sha256-[A-Za-z0-9+/]+=*';/);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'/);
     await context.close();
@@ -156,10 +156,17 @@ it('describes itself as an installable German app with its icons', { timeout: 12
     await page.context().close();
   }));
 
-// Runs the build's last step on a page folder: index.html and the service
-// worker written into siteFolder.
+// Runs the build's last step on a page folder, with the calculation as the
+// build made it (beside the site): index.html and the service worker
+// written into folder.
 const assembleSite = (pageFolder, folder) =>
-  promisify(execFile)(process.execPath, [join(webFolder, 'assemble-site.mjs'), pageFolder, folder, '1.0.0']);
+  promisify(execFile)(process.execPath, [
+    join(webFolder, 'assemble-site.mjs'),
+    pageFolder,
+    join(siteFolder, '..', 'web', 'zifferwerk.js'),
+    folder,
+    '1.0.0',
+  ]);
 
 async function setTimes(folder, time) {
   for (const entry of await readdir(folder, { withFileTypes: true, recursive: true })) {

@@ -121,24 +121,29 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('keeps "rechnen" disabled until the calculation has loaded', async () => {
+  it('keeps "rechnen" disabled until a browser that compiles in the background is done', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
-    let release;
-    const held = new Promise((resolve) => {
-      release = resolve;
+    // As in a browser that compiles large WebAssembly only in the background.
+    await page.addInitScript(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.Module = function refuse() {
+        throw new RangeError('WebAssembly.Module(): too large to compile at once');
+      };
+      window.compiled = new Promise((resolve) => {
+        window.finishCompiling = resolve;
+      });
+      WebAssembly.instantiate = (...args) => window.compiled.then(() => instantiate(...args));
     });
-    await page.route('**/zifferwerk.js', async (route) => {
-      await held;
-      await route.continue();
-    });
-    await page.goto(shared.site.url, { waitUntil: 'commit' });
-    await page.waitForSelector('#Button1');
+    await page.goto(shared.site.url);
     assert.equal(await page.isDisabled('#Button1'), true);
     await page.press('#Edit1', 'Enter');
     assert.deepEqual((await windowState(page)).lines, []);
-    release();
+    await page.evaluate(() => window.finishCompiling());
     await page.waitForSelector('#Button1:enabled');
+    await page.press('#Edit1', 'Enter');
+    await settle(page);
+    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
     await context.close();
   });
 
