@@ -1,11 +1,16 @@
-// The browser edition's figures: the size of the site, the time until
-// "rechnen" is enabled against an empty page loaded the same way, and the
-// page's memory after 10,000 commands against after 100.
-import { readdir, stat } from 'node:fs/promises';
+// The browser edition's figures: the size of the site and what a first
+// visit loads; the time until "rechnen" is enabled, side by side with the
+// same window made without WebAssembly (no-webassembly.html beside this
+// file, the yardstick), on a desktop and on a phone profile; the time a
+// 20,000,000-digit entry takes to be refused; and the page's heap after
+// 10,000 commands against after 100.
+import { readdir, readFile, stat } from 'node:fs/promises';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
+const yardstick = await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)));
 
 async function siteSize(folder) {
   let bytes = 0;
@@ -22,12 +27,37 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// Milliseconds from the start of navigation until the page is ready: for
-// Zifferwerk until "rechnen" is enabled, for the empty page its load event.
-// Each load in a new context, so that nothing is cached or kept by a worker.
-async function timeToReady(browser, url, zifferwerk) {
-  const context = await browser.newContext();
+// A desktop as it comes, and a phone as Lighthouse's mobile profile and
+// DevTools' "Slow 4G" make one: four times slower, 562.5 ms round trips,
+// about 1.4 Mbit/s down.
+const profiles = {
+  desktop: { context: { viewport: { width: 1280, height: 800 } } },
+  phone: {
+    context: { viewport: { width: 412, height: 823 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2.625 },
+    cpuSlowdown: 4,
+    network: {
+      offline: false,
+      latency: 562.5,
+      downloadThroughput: ((1.6 * 1024 * 1024) / 8) * 0.9,
+      uploadThroughput: ((750 * 1024) / 8) * 0.9,
+    },
+  },
+};
+
+// Milliseconds from the start of navigation until "rechnen" is enabled, and
+// the bytes that came over the network for it. Each load in a new context,
+// so that nothing is cached or kept by a worker.
+async function loadOnce(browser, url, profile) {
+  const context = await browser.newContext(profile.context);
   const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  if (profile.cpuSlowdown) {
+    await session.send('Emulation.setCPUThrottlingRate', { rate: profile.cpuSlowdown });
+  }
+  if (profile.network) {
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', profile.network);
+  }
   await page.addInitScript(() => {
     window.readyAt = new Promise((resolve) => {
       const check = () => {
@@ -46,11 +76,15 @@ async function timeToReady(browser, url, zifferwerk) {
     });
   });
   await page.goto(url);
-  const milliseconds = zifferwerk
-    ? await page.evaluate(() => window.readyAt)
-    : await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+  const milliseconds = await page.evaluate(() => window.readyAt);
+  const bytes = await page.evaluate(() =>
+    performance
+      .getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .reduce((sum, entry) => sum + entry.transferSize, 0),
+  );
   await context.close();
-  return milliseconds;
+  return { milliseconds, bytes };
 }
 
 // Runs commands in the page as fast as it takes them, every box dismissed at
@@ -75,33 +109,68 @@ async function runCommands(page, count) {
 async function heapAfter(page, session) {
   await session.send('HeapProfiler.collectGarbage');
   const { usedSize } = await session.send('Runtime.getHeapUsage');
-  const lines = await page.locator('#ListBox1 [role="option"]').count();
   const nodes = await page.evaluate(() => document.getElementsByTagName('*').length);
-  return { usedSize, lines, nodes };
+  return { usedSize, nodes };
 }
 
-const browser = await launchBrowser();
-const site = await serveSite({ '/empty.html': '<!DOCTYPE html><html lang="de"><title>leer</title></html>' });
-try {
-  const bytes = await siteSize(siteFolder);
-  console.log(`site: ${bytes} bytes in all (goal: at most 150 KB, 153,600 bytes)`);
+// Milliseconds from the click on "rechnen" until the too-long box is up,
+// for an entry of the given number of digits.
+// The browser's own layout of the pasted text comes before, as it does when
+// a person pastes it.
+const refusalTime = (page, digits) =>
+  page.evaluate(async (count) => {
+    document.getElementById('Edit1').value = '7'.repeat(count);
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const dialog = document.getElementById('message');
+    return new Promise((resolve) => {
+      const started = performance.now();
+      new MutationObserver((_, observer) => {
+        if (dialog.open) {
+          observer.disconnect();
+          resolve(performance.now() - started);
+          dialog.close();
+        }
+      }).observe(dialog, { attributes: true });
+      document.getElementById('Button1').click();
+      setTimeout(() => resolve(Number.NaN), 10_000); // no box: the page failed
+    });
+  }, digits);
 
-  const program = [];
-  const empty = [];
-  for (let load = 0; load < loads; load += 1) {
-    program.push(await timeToReady(browser, site.url, true));
-    empty.push(await timeToReady(browser, `${site.url}empty.html`, false));
+const browser = await launchBrowser();
+const site = await serveSite({ pages: { '/no-webassembly.html': yardstick }, gzip: true });
+try {
+  console.log(`site: ${await siteSize(siteFolder)} bytes in all`);
+
+  for (const [name, profile] of Object.entries(profiles)) {
+    const program = [];
+    const lean = [];
+    for (let load = 0; load < loads; load += 1) {
+      program.push(await loadOnce(browser, site.url, profile));
+      lean.push(await loadOnce(browser, `${site.url}no-webassembly.html`, profile));
+    }
+    const [p, l] = [median(program.map((r) => r.milliseconds)), median(lean.map((r) => r.milliseconds))];
+    console.log(
+      `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
+        `(${program[0].bytes} bytes loaded), without WebAssembly after ${l.toFixed(1)} ms ` +
+        `(${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most 1.10)`,
+    );
   }
-  const [p, e] = [median(program), median(empty)];
-  console.log(
-    `start, median of ${loads}: "rechnen" enabled after ${p.toFixed(1)} ms, ` +
-      `empty page loaded after ${e.toFixed(1)} ms, ratio ${(p / e).toFixed(2)} (goal: at most 1.5)`,
-  );
 
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(site.url);
   await page.waitForSelector('#Button1:enabled');
+  const refusal = [];
+  for (let run = 0; run < 5 && !refusal.some(Number.isNaN); run += 1) {
+    refusal.push(await refusalTime(page, 20_000_000));
+    await page.waitForFunction(() => document.getElementById('Form1').ariaBusy !== 'true');
+  }
+  console.log(
+    refusal.some(Number.isNaN)
+      ? 'entry of 20,000,000 digits: no box within 10 s'
+      : `entry of 20,000,000 digits: too-long box after ${median(refusal).toFixed(1)} ms, median of 5`,
+  );
+
   const session = await context.newCDPSession(page);
   await runCommands(page, 100);
   const early = await heapAfter(page, session);

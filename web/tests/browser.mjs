@@ -3,6 +3,7 @@
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
@@ -38,15 +39,26 @@ const contentTypes = {
 // Serves a folder (the built site unless told otherwise) on 127.0.0.1 as a
 // plain static web server does: with each file's Last-Modified, answering
 // If-Modified-Since with 304, and with the Cache-Control given (none when
-// null), further pages given by their paths. Every request is noted in log
-// as "METHOD path status". stop() takes it off the network, as when a device
+// null), further pages given by their paths, and compressed with gzip where
+// asked to and the browser accepts it. Every request is noted in log as
+// "METHOD path status". stop() takes it off the network, as when a device
 // goes offline.
-export async function serveSite({ folder = siteFolder, pages = {}, cacheControl = 'no-cache', log = [] } = {}) {
+export async function serveSite({
+  folder = siteFolder,
+  pages = {},
+  cacheControl = 'no-cache',
+  gzip = false,
+  log = [],
+} = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
     const answer = (status, headers = {}, body = undefined) => {
       log.push(`${request.method} ${path} ${status}`);
+      if (body && gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        headers['Content-Encoding'] = 'gzip';
+        body = gzipSync(body, { level: 9 });
+      }
       response.writeHead(status, headers).end(body);
     };
     try {
