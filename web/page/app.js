@@ -143,32 +143,39 @@ const modeIndex = () => Number(RadioGroup1.querySelector('input:checked')?.value
 let calculation = null;
 let commandRunning = false;
 
+// What the page says when something other than the calculation's own
+// errors goes wrong: the WebAssembly failing (out of memory, say) or the
+// page itself. The details go to the console.
+function reportFailure(error) {
+  console.error(error);
+  return messageBox.show('Zifferwerk konnte diesen Befehl nicht ausführen. Laden Sie die Seite neu.', {
+    error: true,
+  });
+}
+
 // Runs a command of the calculation, then shows what it did to the window.
-// Whatever goes wrong is said in German in an error box.
+// Whatever goes wrong is said in German in an error box; no promise is left
+// to fail unheard.
 async function run(command) {
   if (!calculation || commandRunning) {
     return;
   }
   commandRunning = true;
   Form1.ariaBusy = 'true';
+  changes = [];
   try {
-    changes = [];
     try {
       command(calculation);
     } catch (error) {
-      // The calculation itself reports its errors; this is the WebAssembly
-      // failing, for instance out of memory. What it did before still shows.
-      console.error(error);
-      changes.push(() =>
-        messageBox.show('Zifferwerk konnte diesen Befehl nicht ausführen. Laden Sie die Seite neu.', {
-          error: true,
-        }),
-      );
+      // What the command did before it failed still shows, then the box.
+      changes.push(() => reportFailure(error));
     }
     for (const change of changes) {
       await change();
     }
     steps.announce();
+  } catch (error) {
+    await reportFailure(error);
   } finally {
     changes = [];
     commandRunning = false;

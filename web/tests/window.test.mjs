@@ -329,6 +329,30 @@ describe('pasted entries', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
+  it('says in German when the WebAssembly itself fails, and goes on taking commands', async () => {
+    const page = await windowPage();
+    await page.evaluate(() => {
+      const module = calculation; // the page's own, as the page's script declares it
+      const compute = module._zifferwerk_Button1Click;
+      module._zifferwerk_Button1Click = () => {
+        module._zifferwerk_Button1Click = compute;
+        throw new WebAssembly.RuntimeError('Aborted(OOM)');
+      };
+    });
+    await compute(page);
+    const boxes = await shownBoxes(page);
+    assert.deepEqual(
+      boxes.map((box) => [box.text, box.error]),
+      [['Zifferwerk konnte diesen Befehl nicht ausführen. Laden Sie die Seite neu.', true]],
+    );
+    await compute(page);
+    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    // Reported on the console for whoever looks into it; nothing uncaught.
+    assert.equal(page.problems.length, 1);
+    assert.match(page.problems[0], /^console: RuntimeError: Aborted\(OOM\)/);
+    await page.context().close();
+  });
+
   it('answers hostile text with the desktop program\'s boxes, never a stuck page', async () => {
     const page = await windowPage();
     for (const [pasted, text] of [
