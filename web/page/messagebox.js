@@ -7,6 +7,7 @@
 class MessageBox {
   constructor(dialog) {
     this.dialog = dialog;
+    this.body = dialog.querySelector('#messageBody');
     this.text = dialog.querySelector('#messageText');
     this.errorSign = dialog.querySelector('#messageErrorSign');
     this.context = dialog.querySelector('#messageContext');
@@ -24,7 +25,6 @@ class MessageBox {
 
   show(text, { error = false, context = '' } = {}) {
     this.text.textContent = text;
-    this.text.scrollTop = 0;
     this.errorSign.toggleAttribute('hidden', !error); // an SVG element has no hidden property
     this.context.textContent = context ? `Zuvor: ${context}.` : '';
     this.dialog.role = error ? 'alertdialog' : 'dialog';
@@ -34,10 +34,11 @@ class MessageBox {
       this.dialog.addEventListener('close', () => resolve(), { once: true });
       this.dialog.showModal();
       // A text longer than the box scrolls, with the keyboard too.
-      if (this.text.scrollHeight > this.text.clientHeight) {
-        this.text.tabIndex = 0;
+      this.body.scrollTop = 0;
+      if (this.body.scrollHeight > this.body.clientHeight) {
+        this.body.tabIndex = 0;
       } else {
-        this.text.removeAttribute('tabindex');
+        this.body.removeAttribute('tabindex');
       }
       this.ok.focus();
     });

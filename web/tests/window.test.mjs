@@ -460,14 +460,17 @@ describe('key filter', { timeout: 300_000 }, () => {
 });
 
 describe('message boxes', { timeout: 300_000 }, () => {
-  // The About box, the longest, at a phone's size upright and on its side,
-  // a tablet's, a laptop's and a desktop's.
-  for (const [width, height] of [
+  // The About box, the longest, at a small phone's size upright and on its
+  // side, a larger phone's on its side, a tablet's, a laptop's, a desktop's
+  // and in a browser window made very low.
+  for (const [width, height, mustScroll = false] of [
     [320, 568],
+    [568, 320],
     [844, 390],
     [820, 1180],
     [1280, 800],
     [1920, 1080],
+    [320, 200, true], // a browser window made very low
   ]) {
     it(`fit ${width} x ${height}: title and "OK" in view, only the text scrolls`, async () => {
       const page = await openPage(shared.browser, shared.site.url, { viewport: { width, height } });
@@ -483,17 +486,18 @@ describe('message boxes', { timeout: 300_000 }, () => {
         assert.ok(await inView(part), part);
       }
       const text = await page.evaluate(() => {
-        const element = document.getElementById('messageText');
+        const body = document.getElementById('messageBody');
         const dialog = document.getElementById('message');
         return {
-          fontSize: parseFloat(getComputedStyle(element).fontSize),
-          scrolls: element.scrollHeight > element.clientHeight,
-          focusable: element.tabIndex === 0,
+          fontSize: parseFloat(getComputedStyle(document.getElementById('messageText')).fontSize),
+          scrolls: body.scrollHeight > body.clientHeight,
+          focusable: body.tabIndex === 0,
           dialogScrolls: dialog.scrollHeight > dialog.clientHeight,
         };
       });
       assert.ok(text.fontSize >= 11 && text.fontSize <= 18, `font ${text.fontSize}px`);
       assert.equal(text.dialogScrolls, false);
+      assert.ok(text.scrolls || !mustScroll);
       assert.equal(text.focusable, text.scrolls); // a text that scrolls is reached with Tab
       await page.keyboard.press('Enter');
       await settle(page);
