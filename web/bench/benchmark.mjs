@@ -1,12 +1,17 @@
 // The browser edition's figures: the size of the site and what a first
-// visit loads; the time until "rechnen" is enabled, side by side with the
-// same window made without WebAssembly (no-webassembly.html beside this
-// file, the yardstick), on a desktop and on a phone profile; the time a
-// 20,000,000-digit entry takes to be refused; and the page's heap after
+// visit loads; the time until "rechnen" is enabled, side by side with two
+// yardsticks without WebAssembly, on a desktop and on a phone profile: the
+// same window at its leanest (no-webassembly.html beside this file), and
+// the page itself with the calculation in plain JavaScript (calculation.js
+// beside this file, put in the page by the build's own last step); the time
+// a 20,000,000-digit entry takes to be refused; and the page's heap after
 // 10,000 commands against after 100.
-import { readdir, readFile, stat } from 'node:fs/promises';
+import { execFile } from 'node:child_process';
+import { cp, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
@@ -136,23 +141,45 @@ const refusalTime = (page, digits) =>
     });
   }, digits);
 
+// The site with the calculation in plain JavaScript instead of WebAssembly.
+async function pageWithoutWebAssembly() {
+  const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-javascript-'));
+  await cp(siteFolder, folder, { recursive: true });
+  const here = (name) => fileURLToPath(new URL(name, import.meta.url));
+  await promisify(execFile)(process.execPath, [
+    here('../assemble-site.mjs'),
+    here('../page'),
+    here('calculation.js'),
+    folder,
+    'benchmark',
+  ]);
+  return folder;
+}
+
 const browser = await launchBrowser();
 const site = await serveSite({ pages: { '/no-webassembly.html': yardstick }, gzip: true });
+const javascriptFolder = await pageWithoutWebAssembly();
+const javascriptSite = await serveSite({ folder: javascriptFolder, gzip: true });
 try {
   console.log(`site: ${await siteSize(siteFolder)} bytes in all`);
 
   for (const [name, profile] of Object.entries(profiles)) {
     const program = [];
     const lean = [];
+    const javascript = [];
     for (let load = 0; load < loads; load += 1) {
       program.push(await loadOnce(browser, site.url, profile));
       lean.push(await loadOnce(browser, `${site.url}no-webassembly.html`, profile));
+      javascript.push(await loadOnce(browser, javascriptSite.url, profile));
     }
-    const [p, l] = [median(program.map((r) => r.milliseconds)), median(lean.map((r) => r.milliseconds))];
+    const ready = (results) => median(results.map((result) => result.milliseconds));
+    const [p, l, j] = [ready(program), ready(lean), ready(javascript)];
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
-        `(${program[0].bytes} bytes loaded), without WebAssembly after ${l.toFixed(1)} ms ` +
-        `(${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most 1.10)`,
+        `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
+        `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)}; the page with ` +
+        `the calculation in JavaScript after ${j.toFixed(1)} ms (${javascript[0].bytes} bytes), ` +
+        `ratio ${(p / j).toFixed(2)} (goal: at most 1.10)`,
     );
   }
 
@@ -185,4 +212,6 @@ try {
 } finally {
   await browser.close();
   await site.stop();
+  await javascriptSite.stop();
+  await rm(javascriptFolder, { recursive: true, force: true });
 }

@@ -1,0 +1,84 @@
+'use strict';
+// The benchmark's second yardstick, never shipped: the calculation in plain
+// JavaScript, behind the same entry points as the WebAssembly, so that the
+// page itself can be measured without WebAssembly. The texts cross as
+// Windows-1252 bytes through the page's own functions, as they do from the
+// WebAssembly.
+function createZifferwerk({ page }) {
+  const state = { current: 0, stepno: 0, running: false, valid: true };
+  const bytes = (text) => windows1252.encode(text);
+  let entry = '';
+  let mode = 0;
+
+  const addLine = (line) => page.addStepLineBytes(bytes(line));
+  const showMessage = (text, error = false) => page.showMessageBytes(bytes(text), error);
+
+  function toInteger(text) {
+    if (!/^[0-9]+$/.test(text)) {
+      throw new Error(`'${text}' ist kein gültiger Integerwert`);
+    }
+    return Number(text);
+  }
+
+  function solve() {
+    const numtext = (state.current > 0 ? String(state.current) : entry).padStart(4, '0');
+    addLine(`Schritt ${state.stepno}`);
+    const digits = [...numtext.slice(0, 4)].reverse();
+    const big = toInteger([...digits].sort().reverse().join(''));
+    const small = toInteger([...digits].sort().join(''));
+    state.current = big - small;
+    [`  ${big}`, `- ${small}`, '-----------', `  ${state.current}`].forEach(addLine);
+    state.stepno += 1;
+    addLine(' ');
+    if (digits.every((digit) => digit === digits[0])) {
+      showMessage('           Zahl ungültig             ');
+      state.current = 6174;
+      page.clearStepLines();
+      state.valid = false;
+      page.setStartNumberBytes(bytes('0'));
+    }
+  }
+
+  function compute() {
+    if (!state.valid) {
+      Object.assign(state, { current: 0, valid: true, stepno: 1 });
+    }
+    if (!state.running) {
+      page.clearStepLines();
+      Object.assign(state, { running: true, stepno: 1 });
+    }
+    if (entry.length > 4) {
+      showMessage('Die Zahl darf maximal 4 Stellen lang sein');
+      entry = '1';
+      page.setEntryBytes(bytes('1'));
+    } else if (entry) {
+      page.setStartNumberBytes(bytes(entry));
+      do {
+        solve();
+      } while (mode !== 0 && state.current !== 6174);
+    }
+    if (state.current === 6174 && state.valid) {
+      showMessage('Ende des Algorithmus erreicht.');
+      Object.assign(state, { current: 0, running: false });
+    }
+  }
+
+  const module = {
+    HEAPU8: new Uint8Array(0),
+    _zifferwerk_entryBuffer(length) {
+      module.HEAPU8 = new Uint8Array(length);
+      return 0;
+    },
+    _zifferwerk_Button1Click(chosenMode) {
+      entry = new TextDecoder('windows-1252').decode(module.HEAPU8);
+      mode = chosenMode;
+      try {
+        compute();
+      } catch (error) {
+        showMessage(`${error.message}.`, true);
+      }
+    },
+    _zifferwerk_About1Click: () => showMessage('Zifferwerk: die Routine von Kaprekar.'),
+  };
+  return Promise.resolve(module);
+}
