@@ -6,13 +6,11 @@
 // beside this file, put in the page by the build's own last step); the time
 // a 20,000,000-digit entry takes to be refused; and the page's heap after
 // 10,000 commands against after 100.
-import { execFile } from 'node:child_process';
 import { cp, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
-import { launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
+import { assembleSite, launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
 const yardstick = await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)));
@@ -145,14 +143,7 @@ const refusalTime = (page, digits) =>
 async function pageWithoutWebAssembly() {
   const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-javascript-'));
   await cp(siteFolder, folder, { recursive: true });
-  const here = (name) => fileURLToPath(new URL(name, import.meta.url));
-  await promisify(execFile)(process.execPath, [
-    here('../assemble-site.mjs'),
-    here('../page'),
-    here('calculation.js'),
-    folder,
-    'benchmark',
-  ]);
+  await assembleSite(folder, { calculation: fileURLToPath(new URL('calculation.js', import.meta.url)) });
   return folder;
 }
 

@@ -1,15 +1,27 @@
 // What the browser tests share: Debian's Chromium, headless, and the built
 // site served over HTTP from this machine or opened from its folder.
+import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const siteFolder = resolve(process.env.ZIFFERWERK_WEB_SITE ?? join(here, '../../build-web/site'));
+
+// The page's sources and the calculation's script as the build made it,
+// beside the site.
+export const pageFolder = join(here, '../page');
+export const builtCalculation = join(siteFolder, '..', 'web', 'zifferwerk.js');
+
+// Runs the build's last step: index.html and the service worker written into
+// folder, from the page's sources and a calculation's script.
+export const assembleSite = (folder, { page = pageFolder, calculation = builtCalculation } = {}) =>
+  promisify(execFile)(process.execPath, [join(here, '../assemble-site.mjs'), page, calculation, folder, '1.0.0']);
 
 export function launchBrowser() {
   return chromium.launch({

@@ -2,25 +2,22 @@
 // used offline after the first visit, installable, and loading nothing from
 // anywhere else.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { cp, mkdtemp, readdir, readFile, rm, utimes, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
 import AxeBuilder from '@axe-core/playwright';
 import {
+  assembleSite,
   fileUrl,
   launchBrowser,
   openPage,
+  pageFolder,
   serveSite,
   settle,
   siteFolder,
   windowState,
 } from './browser.mjs';
-
-const webFolder = fileURLToPath(new URL('..', import.meta.url));
 
 let browser;
 
@@ -156,18 +153,6 @@ it('describes itself as an installable German app with its icons', { timeout: 12
     await page.context().close();
   }));
 
-// Runs the build's last step on a page folder, with the calculation as the
-// build made it (beside the site): index.html and the service worker
-// written into folder.
-const assembleSite = (pageFolder, folder) =>
-  promisify(execFile)(process.execPath, [
-    join(webFolder, 'assemble-site.mjs'),
-    pageFolder,
-    join(siteFolder, '..', 'web', 'zifferwerk.js'),
-    folder,
-    '1.0.0',
-  ]);
-
 async function setTimes(folder, time) {
   for (const entry of await readdir(folder, { withFileTypes: true, recursive: true })) {
     await utimes(join(entry.parentPath ?? entry.path, entry.name), time, time);
@@ -195,11 +180,11 @@ it('brings a new build to those who visited before, within two reloads', { timeo
     t.diagnostic(`first visits: ${log.splice(0).join(', ')}`);
 
     // A build of changed source put over it.
-    await cp(join(webFolder, 'page'), changedPage, { recursive: true });
+    await cp(pageFolder, changedPage, { recursive: true });
     const template = join(changedPage, 'index.html.in');
     const source = await readFile(template, 'utf8');
     await writeFile(template, source.replace('<title>Zifferwerk</title>', '<title>Zifferwerk, neu</title>'));
-    await assembleSite(changedPage, folder);
+    await assembleSite(folder, { page: changedPage });
 
     // The first reload still shows the kept build and finds the new one,
     // which takes over once it has all its files; the second shows it.
