@@ -2,9 +2,9 @@
 // index.html with the page's style and one script inside it, the
 // calculation's (with its WebAssembly) followed by the page's, each pinned
 // by its hash in the security policy (one request for the whole window, and
-// still no 'unsafe-inline'), and the service worker, whose cache is named after the
-// contents of every file, so that every build with any change reaches those
-// who have visited before.
+// still no 'unsafe-inline'), and the service worker, whose cache is named
+// after the contents of every file, so that every build with any change
+// reaches those who have visited before.
 //
 //   node assemble-site.mjs PAGE_FOLDER CALCULATION_SCRIPT SITE_FOLDER VERSION
 import { createHash } from 'node:crypto';

@@ -1,10 +1,10 @@
 // Joined to the calculation's script (--pre-js). The WebAssembly is inside
 // the script as a data: URL; decoded here directly (natively where the
 // browser can), it spares the browser a fetch of that URL, and the security
-// policy need not allow one. It is
-// compiled at once, so that the page is ready as soon as its scripts have
-// run; a browser that compiles large modules only in the background (a
-// RangeError) gets it that way. A failure rejects the module's promise.
+// policy need not allow one. It is compiled at once, so that the page is
+// ready as soon as its script has run; a browser that compiles large modules
+// only in the background (a RangeError) gets it that way. A failure rejects
+// the module's promise.
 Module['instantiateWasm'] = (imports, receiveInstance) => {
   const base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
   // Emscripten's own tools read this file: no newer syntax than theirs.

@@ -1,8 +1,9 @@
 'use strict';
 // The window of Zifferwerk in the browser: the page's controls, wired to the
-// calculation, which runs as WebAssembly (zifferwerk.js). A command runs to
-// its end at once and hands the page what it did to the window; the page
-// shows that in order and waits at each message box until it is dismissed.
+// calculation, which runs as WebAssembly (its script comes just before this
+// one, in the same script element of the page). A command runs to its end at
+// once and hands the page what it did to the window; the page shows that in
+// order and waits at each message box until it is dismissed.
 
 const Form1 = document.getElementById('Form1');
 const Button1 = document.getElementById('Button1');
@@ -284,19 +285,19 @@ createZifferwerk({ page }).then(
 // Served over HTTPS or from this machine, the page keeps its files for use
 // without a network, and can be installed as an app. Opened from a folder it
 // can do neither, and does not ask the browser to.
+// Every visit asks the server for the worker at once, past any cache: a new
+// build's worker then installs, and the next visit shows the new build.
 if (location.protocol !== 'file:') {
   const manifest = document.createElement('link');
   manifest.rel = 'manifest';
   manifest.href = 'manifest.webmanifest';
   document.head.append(manifest);
-}
-// Every visit asks the server for the worker at once, past any cache: a new
-// build's worker then installs, and the next visit shows the new build.
-if ('serviceWorker' in navigator && window.isSecureContext && location.protocol !== 'file:') {
-  navigator.serviceWorker
-    .register('sw.js')
-    .then((registration) => registration.update())
-    .catch((error) => {
-      console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
-    });
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker
+      .register('sw.js')
+      .then((registration) => registration.update())
+      .catch((error) => {
+        console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
+      });
+  }
 }
