@@ -13,7 +13,7 @@ class SilentWindow : public CalcWindow
 {
 public:
     std::string entry;
-    int mode = 1;
+    int mode = allStepsAtOnce;
 
     std::string entryText() const override { return entry; }
     void setEntryText(const std::string &text) override { entry = text; }
@@ -22,6 +22,7 @@ public:
     void clearStepLines() override {}
     int modeIndex() const override { return mode; }
     void showMessage(const std::string &) override {}
+    void showErrorReport(const std::string &) override {}
 };
 
 // Every command starts a new run, as after a finished one: seven steps.
@@ -30,9 +31,9 @@ void allStepsFrom0014(benchmark::State &state)
     SilentWindow window;
     window.entry = "0014";
     Calculator calculator(window);
-    calculator.state().valid = true;
+    calculator.FormCreate();
     for (auto _ : state) {
-        calculator.compute();
+        calculator.Button1Click();
     }
 }
 BENCHMARK(allStepsFrom0014);
@@ -49,11 +50,11 @@ void everyDigitText(benchmark::State &state)
     }
     SilentWindow window;
     Calculator calculator(window);
-    calculator.state().valid = true;
+    calculator.FormCreate();
     for (auto _ : state) {
         for (const std::string &text : texts) {
             window.entry = text;
-            calculator.compute();
+            calculator.Button1Click();
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));

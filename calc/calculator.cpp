@@ -1,7 +1,9 @@
 #include "calculator.h"
 
 #include "conversions.h"
+#include "windowtexts.h"
 
+#include <exception>
 #include <functional>
 
 // Windows-1252 texts: "\xFC" is "ü".
@@ -9,6 +11,28 @@ const std::string Calculator::invalidNumberMessage = "           Zahl ung\xFC"
                                                      "ltig             ";
 const std::string Calculator::tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
 const std::string Calculator::endMessage = "Ende des Algorithmus erreicht.";
+
+void Calculator::FormCreate()
+{
+    m_state.running = false;
+    m_state.valid = true;
+}
+
+void Calculator::Button1Click()
+{
+    try {
+        compute();
+    } catch (const std::exception &error) {
+        // The command ends here, as the application's report ends any
+        // handler; nothing is rolled back.
+        m_window.showErrorReport(WindowTexts::errorReport(error));
+    }
+}
+
+void Calculator::About1Click()
+{
+    m_window.showMessage(WindowTexts::about);
+}
 
 void Calculator::compute()
 {
@@ -24,13 +48,13 @@ void Calculator::compute()
         s.stepno = 1;
     }
 
-    const std::string entry = m_window.entryText();
-    if (entry.size() > 4) {
+    m_entry = m_window.entryText();
+    if (m_entry.size() > 4) {
         m_window.showMessage(tooLongMessage);
         m_window.setEntryText("1");
-    } else if (!entry.empty()) {
-        m_window.setStartNumberCaption(entry);
-        if (m_window.modeIndex() == 0) {
+    } else if (!m_entry.empty()) {
+        m_window.setStartNumberCaption(m_entry);
+        if (m_window.modeIndex() == CalcWindow::oneStepPerCommand) {
             solve();
         } else {
             // Ends: every one-to-four-digit text reaches 6174 within seven
@@ -56,7 +80,7 @@ void Calculator::deleteList()
 void Calculator::solve()
 {
     TCalcState &s = m_state;
-    s.numtext = s.current > 0 ? IntToStr(s.current) : m_window.entryText();
+    s.numtext = s.current > 0 ? IntToStr(s.current) : m_entry;
     m_window.addStepLine("Schritt " + IntToStr(s.stepno));
     bearbeiten();
     sortup();

@@ -1,5 +1,6 @@
 // Kaprekar's routine on numbers of up to four digits, one step at a time,
-// listed in the window's step list.
+// listed in the window's step list: the commands that every window of the
+// program runs, by their handlers' names.
 #pragma once
 
 #include "calcstate.h"
@@ -18,13 +19,20 @@ public:
 
     explicit Calculator(CalcWindow &window) : m_window(window) {}
 
-    // The record the window's handlers read and write directly.
-    TCalcState &state() { return m_state; }
+    // The starting flags, set once when the window has been created.
+    void FormCreate();
+    // The compute command behind "rechnen" and Enter: starts, continues or
+    // restarts a run from the entry and the selected mode. An error that
+    // leaves it is shown in the window's error report, and the command ends.
+    void Button1Click();
+    // The text about the program, in a message.
+    void About1Click();
+
     const TCalcState &state() const { return m_state; }
 
-    // The compute command behind "rechnen" and Enter: starts, continues or
-    // restarts a run from the entry and the selected mode. A conversion error
-    // of a step propagates as EConvertError.
+private:
+    // The compute command itself; a conversion error of a step propagates
+    // as EConvertError.
     void compute();
     // Empties the step list.
     void deleteList();
@@ -38,9 +46,10 @@ public:
     // Stops the run when the step's four digits are all equal.
     void checkout();
 
-private:
     template <typename OutOfOrder> void bubbleSort(DigitTexts &texts, OutOfOrder outOfOrder);
 
     CalcWindow &m_window;
     TCalcState m_state;
+    // The entry as the command read it; the first step of a run starts from it.
+    std::string m_entry;
 };

@@ -7,6 +7,11 @@
 class CalcWindow
 {
 public:
+    // RadioGroup1's items, as modeIndex() gives them; any index but the
+    // first means all steps.
+    static constexpr int oneStepPerCommand = 0;
+    static constexpr int allStepsAtOnce = 1;
+
     virtual ~CalcWindow() = default;
 
     virtual std::string entryText() const = 0;
@@ -14,10 +19,12 @@ public:
     virtual void setStartNumberCaption(const std::string &caption) = 0;
     virtual void addStepLine(const std::string &line) = 0;
     virtual void clearStepLines() = 0;
-    // 0 is one step per command; any other index, all steps at once.
     virtual int modeIndex() const = 0;
     // Modal: returns when the user has dismissed the message.
     virtual void showMessage(const std::string &text) = 0;
+    // The report of an error that left a command, with the error sign;
+    // modal like showMessage.
+    virtual void showErrorReport(const std::string &text) = 0;
 
 protected:
     CalcWindow() = default;

@@ -15,8 +15,15 @@ public:
     int mode = 0;
     // "clear", "line <text>", "caption <text>", "entry <text>", "message <text>"
     QList<QByteArray> events;
+    // Kept apart from the events: the texts of the error reports shown.
+    QList<QByteArray> errorReports;
+    mutable int entryReads = 0;
 
-    std::string entryText() const override { return entry; }
+    std::string entryText() const override
+    {
+        ++entryReads;
+        return entry;
+    }
     void setEntryText(const std::string &text) override
     {
         entry = text;
@@ -27,6 +34,10 @@ public:
     void clearStepLines() override { events.append("clear"); }
     int modeIndex() const override { return mode; }
     void showMessage(const std::string &text) override { record("message ", text); }
+    void showErrorReport(const std::string &text) override
+    {
+        errorReports.append(QByteArray::fromStdString(text));
+    }
 
 private:
     void record(const char *kind, const std::string &text)

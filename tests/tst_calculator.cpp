@@ -51,23 +51,16 @@ struct Session
     RecordingWindow window;
     Calculator calculator{window};
 
-    Session()
-    {
-        calculator.state().running = false;
-        calculator.state().valid = true;
-    }
+    Session() { calculator.FormCreate(); }
 
-    // One command; returns the conversion error's message, or nothing.
+    // One command; returns the error report it showed, or nothing.
     QByteArray command(const std::string &entry, int mode)
     {
         window.entry = entry;
         window.mode = mode;
-        try {
-            calculator.compute();
-        } catch (const EConvertError &error) {
-            return error.what();
-        }
-        return {};
+        window.errorReports.clear();
+        calculator.Button1Click();
+        return window.errorReports.value(0);
     }
 };
 
@@ -130,6 +123,9 @@ private slots:
     void errorReport_data();
     void errorReport();
     void errorReportOfAnError();
+    void about();
+    void entryReadOncePerCommand_data();
+    void entryReadOncePerCommand();
 };
 
 void TestCalculator::conversions_data()
@@ -191,6 +187,11 @@ void TestCalculator::startingState()
     QCOMPARE(state.valid, false);
     QVERIFY(state.numtext.empty());
     QVERIFY(state.swap.empty());
+    QVERIFY(window.events.isEmpty());
+
+    // The window's creation sets the two flags and nothing else.
+    calculator.FormCreate();
+    compareSituation(state, Situation{false, true, 0, 0});
     QVERIFY(window.events.isEmpty());
 
     // Even the very first command numbers its step 1.
@@ -364,15 +365,14 @@ void TestCalculator::conversionErrorLeavesStepHalfDone()
     session.command("6174", 0); // leaves bignum and smallnum set
     session.command("12a4", 1);
     session.window.events.clear();
-    session.calculator.state().bignum = 1234;
 
     QCOMPARE(session.command("12a4", 1), "'a421' ist kein g\xFC"
-                                         "ltiger Integerwert");
+                                         "ltiger Integerwert.");
     QCOMPARE(session.window.events, (Events{caption("12a4"), "line Schritt 1"}));
 
     const TCalcState &state = session.calculator.state();
     compareSituation(state, Situation{true, true, 0, 1});
-    QCOMPARE(state.bignum, 1234);
+    QCOMPARE(state.bignum, 7641);
     QCOMPARE(state.smallnum, 1467);
     QCOMPARE(QByteArray::fromStdString(state.numtext), "12a4");
     QCOMPARE(QByteArray::fromStdString(state.digits.joined()), "4a21");
@@ -438,7 +438,7 @@ void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
             Session session;
             QCOMPARE(session.command(text, 1), QByteArray::fromStdString("'" + named +
                                                                          "' ist kein g\xFC"
-                                                                         "ltiger Integerwert"));
+                                                                         "ltiger Integerwert."));
             QCOMPARE(session.window.events,
                      (Events{"clear", caption(QByteArray::fromStdString(text)), "line Schritt 1"}));
             compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
@@ -486,6 +486,43 @@ void TestCalculator::errorReportOfAnError()
         QByteArray::fromStdString(WindowTexts::errorReport(EConvertError(rejected.toStdString()))),
         "'" + rejected + "' ist kein g\xFCltiger Integerwert.");
     QCOMPARE(WindowTexts::errorReport(std::out_of_range("index 5")), "index 5.");
+}
+
+void TestCalculator::about()
+{
+    Session session;
+    session.command("0014", 0);
+    const TCalcState before = session.calculator.state();
+    session.window.events.clear();
+
+    session.calculator.About1Click();
+    QCOMPARE(session.window.events,
+             Events{"message " + QByteArray::fromStdString(WindowTexts::about)});
+    QVERIFY(session.window.errorReports.isEmpty());
+    compareSituation(session.calculator.state(),
+                     Situation{before.running, before.valid, before.current, before.stepno});
+}
+
+void TestCalculator::entryReadOncePerCommand_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<int>("mode");
+
+    // On the page a read copies the entry, which may be millions of digits.
+    QTest::newRow("one step") << QByteArray("0014") << int(CalcWindow::oneStepPerCommand);
+    QTest::newRow("seven steps") << QByteArray("0014") << int(CalcWindow::allStepsAtOnce);
+    QTest::newRow("too long") << QByteArray(1000, '1') << int(CalcWindow::allStepsAtOnce);
+    QTest::newRow("conversion error") << QByteArray("12a") << int(CalcWindow::allStepsAtOnce);
+}
+
+void TestCalculator::entryReadOncePerCommand()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, mode);
+
+    Session session;
+    session.command(entry.toStdString(), mode);
+    QCOMPARE(session.window.entryReads, 1);
 }
 
 QTEST_APPLESS_MAIN(TestCalculator)

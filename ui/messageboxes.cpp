@@ -1,8 +1,5 @@
 #include "messageboxes.h"
 
-#include "windows1252.h"
-#include "windowtexts.h"
-
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -45,7 +42,7 @@ void MessageBoxes::showMessage(const QString &text)
     showBox(QMessageBox::NoIcon, text);
 }
 
-void MessageBoxes::showErrorReport(const std::exception &error)
+void MessageBoxes::showErrorReport(const QString &text)
 {
-    showBox(QMessageBox::Critical, Windows1252::decode(WindowTexts::errorReport(error)));
+    showBox(QMessageBox::Critical, text);
 }

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <exception>
-
 class MessageBoxes
 {
 public:
@@ -19,19 +17,5 @@ public:
     static void showMessage(const QString &text);
 
     // The report of an error that left a command, shown with the error icon.
-    static void showErrorReport(const std::exception &error);
-
-    // Runs one event handler; an exception that leaves it is reported here and
-    // goes no further, so that none reaches Qt's event loop. Returns false
-    // when one was reported.
-    template <typename Handler> static bool guard(Handler &&handler)
-    {
-        try {
-            handler();
-            return true;
-        } catch (const std::exception &error) {
-            showErrorReport(error);
-            return false;
-        }
-    }
+    static void showErrorReport(const QString &text);
 };

@@ -2,7 +2,6 @@
 
 #include "messageboxes.h"
 #include "windows1252.h"
-#include "windowtexts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -89,8 +88,7 @@ void TForm1::createControls()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(16, 56, 137, 25);
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { MessageBoxes::guard([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     Edit1 = new QLineEdit(QStringLiteral("1"), client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -118,12 +116,12 @@ void TForm1::createControls()
     m_modes = new QButtonGroup(this);
     const QString modeCaptions[] = {QStringLiteral("jeden Schritt einzeln"),
                                     QStringLiteral("alle Schritte zugleich")};
-    for (int index = 0; index < 2; ++index) {
+    for (int index : {CalcWindow::oneStepPerCommand, CalcWindow::allStepsAtOnce}) {
         auto *mode = new QRadioButton(modeCaptions[index], RadioGroup1);
         m_modes->addButton(mode, index);
         modeLayout->addWidget(mode);
     }
-    m_modes->button(0)->setChecked(true);
+    m_modes->button(CalcWindow::oneStepPerCommand)->setChecked(true);
 
     for (QLabel *label : {Label1, zahl1, zahl5}) {
         label->adjustSize();
@@ -194,9 +192,14 @@ void TForm1::showMessage(const std::string &text)
     MessageBoxes::showMessage(Windows1252::decode(text));
 }
 
+void TForm1::showErrorReport(const std::string &text)
+{
+    MessageBoxes::showErrorReport(Windows1252::decode(text));
+}
+
 void TForm1::Button1Click()
 {
-    m_calculator.compute();
+    m_calculator.Button1Click();
 }
 
 void TForm1::Edit1KeyPress(QChar &key)
@@ -211,9 +214,7 @@ void TForm1::Edit1KeyPress(QChar &key)
 
 void TForm1::FormCreate()
 {
-    TCalcState &state = m_calculator.state();
-    state.running = false;
-    state.valid = true;
+    m_calculator.FormCreate();
 }
 
 void TForm1::beenden1Click()
@@ -223,7 +224,7 @@ void TForm1::beenden1Click()
 
 void TForm1::About1Click()
 {
-    MessageBoxes::showMessage(Windows1252::decode(WindowTexts::about));
+    m_calculator.About1Click();
 }
 
 void TForm1::Hilfe2Click()
@@ -270,8 +271,8 @@ bool TForm1::entryTakes(QKeyEvent *event)
     }
     bool takes = true;
     for (QChar key : typed) {
-        // An error leaves the handler before its filter: the key is dropped.
-        if (!MessageBoxes::guard([&] { Edit1KeyPress(key); }) || key == QChar(0)) {
+        Edit1KeyPress(key);
+        if (key == QChar(0)) {
             takes = false;
         }
     }

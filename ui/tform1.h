@@ -28,8 +28,8 @@ public:
     // The font of the window and its controls.
     static QFont windowFont();
 
-    // The calculator state, which the handlers read and write directly.
-    TCalcState &calcState() { return m_calculator.state(); }
+    // The calculator state, as the commands left it.
+    const TCalcState &calcState() const { return m_calculator.state(); }
 
     // What the calculation needs of the window.
     std::string entryText() const override;
@@ -39,9 +39,9 @@ public:
     void clearStepLines() override;
     int modeIndex() const override;
     void showMessage(const std::string &text) override;
+    void showErrorReport(const std::string &text) override;
 
-    // Event handlers. Those that calculate may throw; the window reports what
-    // they throw where it calls them.
+    // Event handlers.
     void Button1Click();
     // A character typed into the entry, before the entry takes it; set to 0
     // to discard it.

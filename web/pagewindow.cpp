@@ -1,10 +1,6 @@
 #include "pagewindow.h"
 
-#include "windowtexts.h"
-
 #include <emscripten.h>
-
-#include <exception>
 
 // The page's side of each change. Bytes are handed over as an address and a
 // length, so that a pasted NUL crosses like any other character.
@@ -65,25 +61,23 @@ void PageWindow::showMessage(const std::string &text)
     pageShowMessage(text.data(), text.size(), false);
 }
 
+void PageWindow::showErrorReport(const std::string &text)
+{
+    pageShowMessage(text.data(), text.size(), true);
+}
+
 void PageWindow::Button1Click(int mode)
 {
     m_mode = mode;
-    try {
-        m_calculator.compute();
-    } catch (const std::exception &error) {
-        const std::string report = WindowTexts::errorReport(error);
-        pageShowMessage(report.data(), report.size(), true);
-    }
+    m_calculator.Button1Click();
 }
 
 void PageWindow::About1Click()
 {
-    showMessage(WindowTexts::about);
+    m_calculator.About1Click();
 }
 
 void PageWindow::FormCreate()
 {
-    TCalcState &state = m_calculator.state();
-    state.running = false;
-    state.valid = true;
+    m_calculator.FormCreate();
 }

@@ -30,16 +30,15 @@ public:
     // The page shows the box after what came before it, and holds what comes
     // after it until the user has dismissed it.
     void showMessage(const std::string &text) override;
+    void showErrorReport(const std::string &text) override;
 
-    // The command of "rechnen" (and Enter) in the given mode. An error that
-    // leaves the calculation is reported in an error box, as the desktop
-    // window does.
+    // The command of "rechnen" (and Enter) in the given mode.
     void Button1Click(int mode);
     void About1Click();
     void FormCreate();
 
 private:
     std::string m_entry;
-    int m_mode = 0;
+    int m_mode = oneStepPerCommand;
     Calculator m_calculator{*this};
 };
