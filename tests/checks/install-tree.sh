@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Installs the built program into temporary folders and checks what lands
 # there, as a desktop and a software centre will read it.
-set -euo pipefail
-build=$1
-id=org.zifferwerk.zifferwerk
+#   install-tree.sh BUILD_FOLDER VERSION APPLICATION_ID "ICON_SIZES"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+build=$1 version=$2 id=$3
+read -ra icon_sizes <<<"$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Validators print nothing but a success line when they find nothing.
 validate() {
@@ -39,11 +38,11 @@ check_documents() { # share folder, prefix the documents must name
     # as the AppStream data: both are made from NEWS.
     local changelog=$work/changelog release_date
     zcat "$share/doc/zifferwerk/changelog.gz" >"$changelog"
-    [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = 1.0.0 ] || fail "changelog version"
+    [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] || fail "changelog version"
     release_date=$(date --utc --date="$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F) ||
         fail "changelog date"
-    grep -q "<release type=\"stable\" version=\"1.0.0\" date=\"${release_date}T00:00:00Z\">" \
-        "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release 1.0.0 of $release_date"
+    grep -q "<release type=\"stable\" version=\"$version\" date=\"${release_date}T00:00:00Z\">" \
+        "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release $version of $release_date"
 
     local page warnings
     for page in man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
@@ -79,7 +78,7 @@ check_tree() { # root, prefix the desktop entry must name
     # Every icon size the desktop may ask for, each as large as its folder
     # says: the PNG header holds width and height as 32-bit big-endian numbers.
     local size header
-    for size in 16 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         header=$(od -An -tu4 --endian=big -j16 -N8 \
             "$root/share/icons/hicolor/${size}x$size/apps/$id.png" | tr -s ' ') ||
             fail "no $size x $size icon"

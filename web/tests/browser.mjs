@@ -21,7 +21,13 @@ export const builtCalculation = join(siteFolder, '..', 'web', 'zifferwerk.js');
 // Runs the build's last step: index.html and the service worker written into
 // folder, from the page's sources and a calculation's script.
 export const assembleSite = (folder, { page = pageFolder, calculation = builtCalculation } = {}) =>
-  promisify(execFile)(process.execPath, [join(here, '../assemble-site.mjs'), page, calculation, folder, '1.0.0']);
+  promisify(execFile)(process.execPath, [
+    join(here, '../assemble-site.mjs'),
+    page,
+    calculation,
+    folder,
+    process.env.ZIFFERWERK_VERSION ?? '0',
+  ]);
 
 export function launchBrowser() {
   return chromium.launch({

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a user meets it: a silent installation
+# (/S) into Program Files, the program started from its Start-menu shortcut
+# finds its help page, the same program started from another folder reports
+# the page missing, and the silent uninstallation leaves nothing behind. Runs
+# on the session's X display and in its Wine prefix.
+#   windows-installer.sh SETUP_EXE NSIS_TEMPLATE
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+setup=$1 nsis_template=$2
+trap 'wineserver --kill 2>/dev/null || true' EXIT
+
+drive_c=$WINEPREFIX/drive_c
+folder="$drive_c/Program Files/Zifferwerk"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zifferwerk/Zifferwerk.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zifferwerk'
+
+echo "== the installer starts nothing as administrator"
+! grep -q MUI_FINISHPAGE_RUN "$nsis_template" ||
+    fail "the finish page offers to start the program elevated"
+
+echo "== silent installation"
+wine "$setup" /S
+wineserver --wait
+for file in Zifferwerk.exe hilfe.html LICENSE.txt Deinstallieren.exe; do
+    [ -f "$folder/$file" ] || fail "missing $folder/$file"
+done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+wine reg query "$key" /v DisplayName | grep -q Zifferwerk || fail "not in the programs list"
+echo "installed: $(ls "$folder" | tr '\n' ' ')"
+
+# Number of windows titled "Zifferwerk" a moment after "Hilfe": the main
+# window alone, or with the box that reports the page missing.
+windows_after_help() {
+    local window
+    window=$(timeout 60 xdotool search --sync --name '^Zifferwerk$' | head -n 1) ||
+        fail "no window titled Zifferwerk within 60 s"
+    sleep 2
+    xdotool windowfocus --sync "$window"
+    # No shortcuts in the menu: Alt to the menu bar, right to "?", down to "Hilfe".
+    xdotool key --delay 200 alt Right Down Return
+    sleep 3
+    xdotool search --name '^Zifferwerk$' | wc -l
+}
+
+echo "== started from the Start-menu shortcut"
+wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zifferwerk\Zifferwerk.lnk'
+[ "$(windows_after_help)" -eq 1 ] || fail "\"Hilfe\" did not find the page"
+wineserver --kill
+echo "\"Hilfe\" found the page"
+
+echo "== started from another folder"
+(cd "$drive_c" && exec wine "$folder/Zifferwerk.exe") &
+program=$!
+[ "$(windows_after_help)" -eq 2 ] || fail "\"Hilfe\" did not report the missing page"
+wineserver --kill
+wait "$program" 2>/dev/null || true
+echo "\"Hilfe\" reported the missing page"
+
+echo "== silent uninstallation"
+wine "$folder/Deinstallieren.exe" /S
+wineserver --wait
+[ ! -e "$folder" ] || fail "left behind: $(ls "$folder")"
+[ ! -e "$(dirname "$shortcut")" ] || fail "Start-menu folder left behind"
+! wine reg query "$key" >/dev/null 2>&1 || fail "still in the programs list"
+
+echo "windows-installer: every check passed"
