@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,19 +87,19 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double medianOf(const std::vector<Sample> &samples, double Sample::*figure)
+{
+    std::vector<double> values;
+    std::transform(samples.begin(), samples.end(), std::back_inserter(values),
+                   [figure](const Sample &sample) { return sample.*figure; });
+    return median(values);
+}
+
 void report(const char *what, const char *unit, int runs, const std::vector<Sample> &program,
             const std::vector<Sample> &floor, double Sample::*figure)
 {
-    std::vector<double> ofProgram;
-    std::vector<double> ofFloor;
-    for (const Sample &sample : program) {
-        ofProgram.push_back(sample.*figure);
-    }
-    for (const Sample &sample : floor) {
-        ofFloor.push_back(sample.*figure);
-    }
-    const double p = median(ofProgram);
-    const double f = median(ofFloor);
+    const double p = medianOf(program, figure);
+    const double f = medianOf(floor, figure);
     std::printf("%-26s median of %d: zifferwerk %.1f %s, floor %.1f %s, ratio %.3f\n", what, runs,
                 p, unit, f, unit, p / f);
 }
