@@ -7,6 +7,9 @@
 #   windows-installer.sh SETUP_EXE NSIS_TEMPLATE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 setup=$1 nsis_template=$2
+# Wine's server ends with this check's programs, as "wineserver --wait" needs;
+# the session's own, kept up for the other tests, would never end.
+wineserver --kill
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 
 drive_c=$WINEPREFIX/drive_c
