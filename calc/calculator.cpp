@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 // Windows-1252 texts: "\xFC" is "ü".
 const std::string Calculator::invalidNumberMessage = "           Zahl ung\xFC"
@@ -48,11 +49,14 @@ void Calculator::compute()
         s.stepno = 1;
     }
 
-    m_entry = m_window.entryText();
-    if (m_entry.size() > 4) {
+    std::string entry = m_window.entryText();
+    if (entry.size() > 4) {
         m_window.showMessage(tooLongMessage);
         m_window.setEntryText("1");
-    } else if (!m_entry.empty()) {
+    } else if (!entry.empty()) {
+        // Kept for the first step; a refused entry, which may be a paste of
+        // millions of characters, is not.
+        m_entry = std::move(entry);
         m_window.setStartNumberCaption(m_entry);
         if (m_window.modeIndex() == CalcWindow::oneStepPerCommand) {
             solve();
