@@ -625,8 +625,14 @@ describe('menu', { timeout: 300_000 }, () => {
     await app.keyboard.press('Enter');
     const closed = app.waitForEvent('close');
     await app.click('#Programm1');
-    await app.click('#beenden1');
+    // The click may not hear back from a page that it closes.
+    const clicked = app.click('#beenden1').catch((error) => {
+      if (!app.isClosed()) {
+        throw error;
+      }
+    });
     await closed;
+    await clicked;
     assert.equal(app.isClosed(), true);
     await opener.context().close();
   });
