@@ -1,19 +1,28 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style and one script inside it, the
-// calculation's (with its WebAssembly) followed by the page's, each pinned
-// by its hash in the security policy (one request for the whole window, and
-// still no 'unsafe-inline'), and the service worker, whose cache is named
-// after the contents of every file, so that every build with any change
-// reaches those who have visited before.
+// calculation (its WebAssembly in base64 and the script that starts it)
+// followed by the page's scripts, each pinned by its hash in the security
+// policy (one request for the whole window, and still no 'unsafe-inline'),
+// and the service worker, whose cache is named after the contents of every
+// file, so that every build with any change reaches those who have visited
+// before. Style and scripts go in without comments and needless spaces, the
+// scripts through Terser: a phone loads and parses a third less.
 //
-//   node assemble-site.mjs PAGE_FOLDER CALCULATION_SCRIPT SITE_FOLDER VERSION
+//   node assemble-site.mjs PAGE_FOLDER CALCULATION SITE_FOLDER VERSION
+//
+// CALCULATION is the WebAssembly (.wasm), or a script (.js) that stands in
+// for it and for calculation.js.
 import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { join, relative, sep } from 'node:path';
 
-const [pageFolder, calculationScript, siteFolder, version] = process.argv.slice(2);
+// Terser as Debian installs it, found through NODE_PATH.
+const { minify } = createRequire(import.meta.url)('terser');
+
+const [pageFolder, calculation, siteFolder, version] = process.argv.slice(2);
 if (!version) {
-  console.error('usage: node assemble-site.mjs PAGE_FOLDER CALCULATION_SCRIPT SITE_FOLDER VERSION');
+  console.error('usage: node assemble-site.mjs PAGE_FOLDER CALCULATION SITE_FOLDER VERSION');
   process.exit(2);
 }
 
@@ -34,10 +43,28 @@ function fillIn(template, values) {
   });
 }
 
+// The style without its comments, each run of white space one space.
+const compactStyle = (css) =>
+  css
+    .replace(/\/\*[\s\S]*?\*\//g, '')
+    .replace(/\s+/g, ' ')
+    .trim();
+
+async function pageScript() {
+  const sources = await Promise.all(scripts.map(read));
+  if (calculation.endsWith('.wasm')) {
+    const binary = (await readFile(calculation)).toString('base64');
+    sources.unshift(`'use strict';const calculationBinary = '${binary}';`, await read('calculation.js'));
+  } else {
+    sources.unshift(await readFile(calculation, 'utf8'));
+  }
+  const { code } = await minify(sources.join('\n'), { ecma: 2020, format: { comments: false } });
+  return code;
+}
+
 async function writePage() {
-  const style = `\n${await read('style.css')}`;
-  const calculation = await readFile(calculationScript, 'utf8');
-  const script = `\n${[calculation, ...(await Promise.all(scripts.map(read)))].join('\n')}`;
+  const style = compactStyle(await read('style.css'));
+  const script = await pageScript();
   const page = fillIn(await read('index.html.in'), {
     STYLE: style,
     STYLE_HASH: policyHash(style),

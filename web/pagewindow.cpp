@@ -1,18 +1,16 @@
 #include "pagewindow.h"
 
-#include <emscripten.h>
-
-// The page's side of each change. Bytes are handed over as an address and a
+// The page's side of each change, functions the page hands the
+// WebAssembly when it starts it. Bytes are handed over as an address and a
 // length, so that a pasted NUL crosses like any other character.
-EM_JS(void, pageSetEntry, (const char *bytes, std::size_t length),
-      { Module.page.setEntryBytes(HEAPU8.slice(bytes, bytes + length)); });
-EM_JS(void, pageSetStartNumber, (const char *bytes, std::size_t length),
-      { Module.page.setStartNumberBytes(HEAPU8.slice(bytes, bytes + length)); });
-EM_JS(void, pageAddStepLine, (const char *bytes, std::size_t length),
-      { Module.page.addStepLineBytes(HEAPU8.slice(bytes, bytes + length)); });
-EM_JS(void, pageClearStepLines, (), { Module.page.clearStepLines(); });
-EM_JS(void, pageShowMessage, (const char *bytes, std::size_t length, bool error),
-      { Module.page.showMessageBytes(HEAPU8.slice(bytes, bytes + length), error); });
+#define FROM_PAGE(name) __attribute__((import_module("page"), import_name(name)))
+extern "C" {
+FROM_PAGE("setEntry") void pageSetEntry(const char *bytes, std::size_t length);
+FROM_PAGE("setStartNumber") void pageSetStartNumber(const char *bytes, std::size_t length);
+FROM_PAGE("addStepLine") void pageAddStepLine(const char *bytes, std::size_t length);
+FROM_PAGE("clearStepLines") void pageClearStepLines();
+FROM_PAGE("showMessage") void pageShowMessage(const char *bytes, std::size_t length, bool error);
+}
 
 PageWindow::PageWindow()
 {

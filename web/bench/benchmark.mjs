@@ -168,9 +168,9 @@ try {
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
         `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
-        `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)}; the page with ` +
-        `the calculation in JavaScript after ${j.toFixed(1)} ms (${javascript[0].bytes} bytes), ` +
-        `ratio ${(p / j).toFixed(2)} (goal: at most 1.10)`,
+        `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most ` +
+        `1.10); the page with the calculation in JavaScript after ${j.toFixed(1)} ms ` +
+        `(${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)}`,
     );
   }
 

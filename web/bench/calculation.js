@@ -1,10 +1,10 @@
 'use strict';
 // The benchmark's second yardstick, never shipped: the calculation in plain
-// JavaScript, behind the same entry points as the WebAssembly, so that the
-// page itself can be measured without WebAssembly. The texts cross as
-// Windows-1252 bytes through the page's own functions, as they do from the
-// WebAssembly.
-function createZifferwerk({ page }) {
+// JavaScript, in place of the WebAssembly and page/calculation.js and with
+// the same startCalculation, so that the page itself can be measured without
+// WebAssembly. The texts cross as Windows-1252 bytes through the page's own
+// functions, as they do from the WebAssembly.
+function startCalculation(page) {
   const state = { current: 0, stepno: 0, running: false, valid: true };
   const bytes = (text) => windows1252.encode(text);
   let entry = '';
@@ -63,14 +63,9 @@ function createZifferwerk({ page }) {
     }
   }
 
-  const module = {
-    HEAPU8: new Uint8Array(0),
-    _zifferwerk_entryBuffer(length) {
-      module.HEAPU8 = new Uint8Array(length);
-      return 0;
-    },
-    _zifferwerk_Button1Click(chosenMode) {
-      entry = new TextDecoder('windows-1252').decode(module.HEAPU8);
+  const commands = {
+    Button1Click(entryBytes, chosenMode) {
+      entry = new TextDecoder('windows-1252').decode(entryBytes);
       mode = chosenMode;
       try {
         compute();
@@ -78,7 +73,7 @@ function createZifferwerk({ page }) {
         showMessage(`${error.message}.`, true);
       }
     },
-    _zifferwerk_About1Click: () => showMessage('Zifferwerk: die Routine von Kaprekar.'),
+    About1Click: () => showMessage('Zifferwerk: die Routine von Kaprekar.'),
   };
-  return Promise.resolve(module);
+  return Promise.resolve(commands);
 }

@@ -1,7 +1,7 @@
 'use strict';
 // The window of Zifferwerk in the browser: the page's controls, wired to the
-// calculation, which runs as WebAssembly (its script comes just before this
-// one, in the same script element of the page). A command runs to its end at
+// calculation, which runs as WebAssembly (calculation.js, which comes before
+// this script in the page's one script element). A command runs to its end at
 // once and hands the page what it did to the window; the page shows that in
 // order and waits at each message box until it is dismissed.
 
@@ -184,16 +184,9 @@ async function run(command) {
   }
 }
 
-// "rechnen": the entry crosses once, written straight into the calculation's
-// memory, however long it is.
-function Button1Click(module) {
-  const bytes = windows1252.encode(Edit1.value);
-  const address = module._zifferwerk_entryBuffer(bytes.length);
-  module.HEAPU8.set(bytes, address);
-  module._zifferwerk_Button1Click(modeIndex());
-}
-
-const About1Click = (module) => module._zifferwerk_About1Click();
+// "rechnen" hands the calculation the entry and the mode; "About" nothing.
+const Button1Click = (commands) => commands.Button1Click(windows1252.encode(Edit1.value), modeIndex());
+const About1Click = (commands) => commands.About1Click();
 
 // The key filter: what the user types into the entry passes only as digits;
 // pasted or dropped text passes as it is. Backspace and Delete delete, and
@@ -258,19 +251,23 @@ new MenuBar(document.getElementById('MainMenu1'), {
   About1: () => run(About1Click),
 });
 
-fitWindowToViewport();
+// Measuring the viewport, or focusing, while this script runs would lay out
+// the page before its first frame does; both wait for that frame, and come
+// before it is drawn.
+requestAnimationFrame(fitWindowToViewport);
 window.addEventListener('resize', fitWindowToViewport);
 
-// The calculation's script has run just before this one; it compiles its
-// WebAssembly at once where the browser can, so that "rechnen" is ready as
-// the window first shows.
-createZifferwerk({ page }).then(
-  (module) => {
-    calculation = module;
+// The calculation compiles its WebAssembly at once where the browser can, so
+// that "rechnen" is ready as the window first shows.
+startCalculation(page).then(
+  (commands) => {
+    calculation = commands;
     Button1.disabled = false;
-    if (document.activeElement === document.body) {
-      Button1.focus();
-    }
+    requestAnimationFrame(() => {
+      if (document.activeElement === document.body) {
+        Button1.focus();
+      }
+    });
   },
   (error) => {
     console.error(error);

@@ -13,13 +13,14 @@ import { chromium } from 'playwright-core';
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const siteFolder = resolve(process.env.ZIFFERWERK_WEB_SITE ?? join(here, '../../build-web/site'));
 
-// The page's sources and the calculation's script as the build made it,
-// beside the site.
+// The page's sources, and the calculation's WebAssembly as the build made
+// it, beside the site.
 export const pageFolder = join(here, '../page');
-export const builtCalculation = join(siteFolder, '..', 'web', 'zifferwerk.js');
+export const builtCalculation = join(siteFolder, '..', 'web', 'zifferwerk.wasm');
 
 // Runs the build's last step: index.html and the service worker written into
-// folder, from the page's sources and a calculation's script.
+// folder, from the page's sources and a calculation: the WebAssembly, or a
+// script that stands in for it.
 export const assembleSite = (folder, { page = pageFolder, calculation = builtCalculation } = {}) =>
   promisify(execFile)(process.execPath, [
     join(here, '../assemble-site.mjs'),

@@ -332,10 +332,10 @@ describe('pasted entries', { timeout: 300_000 }, () => {
   it('says in German when the WebAssembly itself fails, and goes on taking commands', async () => {
     const page = await windowPage();
     await page.evaluate(() => {
-      const module = calculation; // the page's own, as the page's script declares it
-      const compute = module._zifferwerk_Button1Click;
-      module._zifferwerk_Button1Click = () => {
-        module._zifferwerk_Button1Click = compute;
+      const commands = calculation; // the page's own, as the page's script declares it
+      const compute = commands.Button1Click;
+      commands.Button1Click = () => {
+        commands.Button1Click = compute;
         throw new WebAssembly.RuntimeError('Aborted(OOM)');
       };
     });
