@@ -7,8 +7,10 @@
 // that compiles only in the background (a RangeError) gets it that way.
 function startCalculation(page) {
   let exports = null;
-  // A copy of the bytes at an address: the memory may grow and move later.
-  const bytesAt = (address, length) => new Uint8Array(exports.memory.buffer, address, length).slice();
+  // The calculation's memory from an address on, as it is now: the memory
+  // may grow and move later, so what the page keeps is a copy.
+  const memoryAt = (address, length) => new Uint8Array(exports.memory.buffer, address, length);
+  const bytesAt = (address, length) => memoryAt(address, length).slice();
   const imports = {
     page: {
       setEntry: (address, length) => page.setEntryBytes(bytesAt(address, length)),
@@ -32,7 +34,7 @@ function startCalculation(page) {
     // calculation's memory, however long it is.
     Button1Click(entryBytes, mode) {
       const address = exports.zifferwerk_entryBuffer(entryBytes.length);
-      new Uint8Array(exports.memory.buffer, address, entryBytes.length).set(entryBytes);
+      memoryAt(address, entryBytes.length).set(entryBytes);
       exports.zifferwerk_Button1Click(mode);
     },
     About1Click: () => exports.zifferwerk_About1Click(),
