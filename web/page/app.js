@@ -282,9 +282,13 @@ startCalculation(page).then(
 // Served over HTTPS or from this machine, the page keeps its files for use
 // without a network, and can be installed as an app. Opened from a folder it
 // can do neither, and does not ask the browser to.
-// Every visit asks the server for the worker at once, past any cache: a new
-// build's worker then installs, and the next visit shows the new build.
-if (location.protocol !== 'file:') {
+// Every visit asks the server for the worker, past any cache: a new build's
+// worker then installs, and the next visit shows the new build. That waits
+// until the page has loaded, so that it does not hold up "rechnen".
+window.addEventListener('load', () => {
+  if (location.protocol === 'file:') {
+    return;
+  }
   const manifest = document.createElement('link');
   manifest.rel = 'manifest';
   manifest.href = 'manifest.webmanifest';
@@ -297,4 +301,4 @@ if (location.protocol !== 'file:') {
         console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
       });
   }
-}
+});
