@@ -1,6 +1,6 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style and one script inside it, the
-// calculation (its WebAssembly in base64 and the script that starts it)
+// calculation (its WebAssembly in hexadecimal and the script that starts it)
 // followed by the page's scripts, each pinned by its hash in the security
 // policy (one request for the whole window, and still no 'unsafe-inline'),
 // and the service worker, whose cache is named after the contents of every
@@ -53,8 +53,8 @@ const compactStyle = (css) =>
 async function pageScript() {
   const sources = await Promise.all(scripts.map(read));
   if (calculation.endsWith('.wasm')) {
-    const binary = (await readFile(calculation)).toString('base64');
-    sources.unshift(`'use strict';const calculationBinary = '${binary}';`, await read('calculation.js'));
+    const hex = (await readFile(calculation)).toString('hex');
+    sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));
   } else {
     sources.unshift(await readFile(calculation, 'utf8'));
   }

@@ -147,6 +147,20 @@ describe('start', { timeout: 300_000 }, () => {
     await context.close();
   });
 
+  it('starts in a browser that cannot decode hexadecimal itself', async () => {
+    const context = await shared.browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      delete Uint8Array.fromHex;
+    });
+    await page.goto(shared.site.url);
+    await page.waitForSelector('#Button1:enabled');
+    await page.press('#Edit1', 'Enter');
+    await settle(page);
+    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    await context.close();
+  });
+
   it('scales the whole window to the largest size that fits, never below 1', async () => {
     for (const [width, height, scale] of [
       [390, 844, 390 / 241],
