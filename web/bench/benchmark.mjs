@@ -158,10 +158,17 @@ try {
     const program = [];
     const lean = [];
     const javascript = [];
+    const pages = [
+      [site.url, program],
+      [`${site.url}no-webassembly.html`, lean],
+      [javascriptSite.url, javascript],
+    ];
     for (let load = 0; load < loads; load += 1) {
-      program.push(await loadOnce(browser, site.url, profile));
-      lean.push(await loadOnce(browser, `${site.url}no-webassembly.html`, profile));
-      javascript.push(await loadOnce(browser, javascriptSite.url, profile));
+      // Each page goes first in turn, so that none always follows the same one.
+      for (let turn = 0; turn < pages.length; turn += 1) {
+        const [url, results] = pages[(load + turn) % pages.length];
+        results.push(await loadOnce(browser, url, profile));
+      }
     }
     const ready = (results) => median(results.map((result) => result.milliseconds));
     const [p, l, j] = [ready(program), ready(lean), ready(javascript)];

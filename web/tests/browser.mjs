@@ -1,6 +1,7 @@
 // What the browser tests share: Debian's Chromium, headless, and the built
 // site served over HTTP from this machine or opened from its folder.
 import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -59,9 +60,10 @@ const contentTypes = {
 // plain static web server does: with each file's Last-Modified, answering
 // If-Modified-Since with 304, and with the Cache-Control given (none when
 // null), further pages given by their paths, and compressed with gzip where
-// asked to and the browser accepts it. Every request is noted in log as
-// "METHOD path status". stop() takes it off the network, as when a device
-// goes offline.
+// asked to and the browser accepts it: each content once, as a server that
+// keeps its files compressed does, so that no load waits for compression.
+// Every request is noted in log as "METHOD path status". stop() takes it off
+// the network, as when a device goes offline.
 export async function serveSite({
   folder = siteFolder,
   pages = {},
@@ -69,6 +71,14 @@ export async function serveSite({
   gzip = false,
   log = [],
 } = {}) {
+  const compressed = new Map(); // gzip by the SHA-1 of the content
+  const compress = (body) => {
+    const key = createHash('sha1').update(body).digest('hex');
+    if (!compressed.has(key)) {
+      compressed.set(key, gzipSync(body, { level: 9 }));
+    }
+    return compressed.get(key);
+  };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
@@ -76,7 +86,7 @@ export async function serveSite({
       log.push(`${request.method} ${path} ${status}`);
       if (body && gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
         headers['Content-Encoding'] = 'gzip';
-        body = gzipSync(body, { level: 9 });
+        body = compress(body);
       }
       response.writeHead(status, headers).end(body);
     };
