@@ -7,11 +7,17 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+constexpr std::int32_t kaprekarConstant = 6174;
+
 // Windows-1252 texts: "\xFC" is "ü".
-const std::string Calculator::invalidNumberMessage = "           Zahl ung\xFC"
-                                                     "ltig             ";
-const std::string Calculator::tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
-const std::string Calculator::endMessage = "Ende des Algorithmus erreicht.";
+const std::string invalidNumberMessage = "           Zahl ung\xFC"
+                                         "ltig             ";
+const std::string tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
+const std::string endMessage = "Ende des Algorithmus erreicht.";
+
+} // namespace
 
 void Calculator::FormCreate()
 {
@@ -96,8 +102,9 @@ void Calculator::solve()
     s.current = s.bignum - s.smallnum;
     m_window.addStepLine("-----------");
     m_window.addStepLine("  " + IntToStr(s.current));
-    ++s.stepno;
     m_window.addStepLine(" ");
+    m_window.stepListed({s.stepno, s.bignum, s.smallnum, s.current});
+    ++s.stepno;
     checkout();
 }
 

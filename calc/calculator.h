@@ -11,12 +11,6 @@
 class Calculator
 {
 public:
-    static constexpr std::int32_t kaprekarConstant = 6174;
-
-    static const std::string invalidNumberMessage;
-    static const std::string tooLongMessage;
-    static const std::string endMessage;
-
     explicit Calculator(CalcWindow &window) : m_window(window) {}
 
     // The starting flags, set once when the window has been created.

@@ -1,9 +1,19 @@
 // What the calculation needs of the window it runs in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// Texts are Windows-1252 bytes.
+// One step of the routine in figures, as its six lines list it.
+struct StepFigures
+{
+    int number = 0;
+    std::int32_t larger = 0;
+    std::int32_t smaller = 0;
+    std::int32_t difference = 0;
+};
+
+// Texts are Windows-1252 bytes (windows1252.h converts them).
 class CalcWindow
 {
 public:
@@ -18,6 +28,10 @@ public:
     virtual void setEntryText(const std::string &text) = 0;
     virtual void setStartNumberCaption(const std::string &caption) = 0;
     virtual void addStepLine(const std::string &line) = 0;
+    // Told after the six lines of each step, for a window that speaks of the
+    // step (the page says its result to a screen reader); a window that
+    // shows only the lines leaves it alone.
+    virtual void stepListed(const StepFigures & /*step*/) {}
     virtual void clearStepLines() = 0;
     virtual int modeIndex() const = 0;
     // Modal: returns when the user has dismissed the message.

@@ -17,8 +17,6 @@ public:
     // The four texts joined in index order, 1 first.
     std::string joined() const { return m_items[0] + m_items[1] + m_items[2] + m_items[3]; }
 
-    bool operator==(const DigitTexts &) const = default;
-
 private:
     std::array<std::string, 4> m_items;
 };

@@ -13,7 +13,8 @@ class RecordingWindow : public CalcWindow
 public:
     std::string entry = "1";
     int mode = 0;
-    // "clear", "line <text>", "caption <text>", "entry <text>", "message <text>"
+    // "clear", "line <text>", "step <number> <larger> <smaller> <difference>",
+    // "caption <text>", "entry <text>", "message <text>"
     QList<QByteArray> events;
     // Kept apart from the events: the texts of the error reports shown.
     QList<QByteArray> errorReports;
@@ -31,6 +32,12 @@ public:
     }
     void setStartNumberCaption(const std::string &caption) override { record("caption ", caption); }
     void addStepLine(const std::string &line) override { record("line ", line); }
+    void stepListed(const StepFigures &step) override
+    {
+        events.append(QByteArray("step ") + QByteArray::number(step.number) + ' ' +
+                      QByteArray::number(step.larger) + ' ' + QByteArray::number(step.smaller) +
+                      ' ' + QByteArray::number(step.difference));
+    }
     void clearStepLines() override { events.append("clear"); }
     int modeIndex() const override { return mode; }
     void showMessage(const std::string &text) override { record("message ", text); }

@@ -2,6 +2,7 @@
 #include "calculator.h"
 #include "conversions.h"
 #include "recordingwindow.h"
+#include "windows1252.h"
 #include "windowtexts.h"
 
 #include <QtTest>
@@ -26,12 +27,17 @@ QByteArray caption(const QByteArray &text)
     return "caption " + text;
 }
 
-// The six lines that list one step.
+// The six lines that list one step, then its figures.
 Events step(int number, int big, int small, int difference)
 {
-    return {"line Schritt " + QByteArray::number(number), "line   " + QByteArray::number(big),
-            "line - " + QByteArray::number(small),        "line -----------",
-            "line   " + QByteArray::number(difference),   "line  "};
+    return {"line Schritt " + QByteArray::number(number),
+            "line   " + QByteArray::number(big),
+            "line - " + QByteArray::number(small),
+            "line -----------",
+            "line   " + QByteArray::number(difference),
+            "line  ",
+            "step " + QByteArray::number(number) + ' ' + QByteArray::number(big) + ' ' +
+                QByteArray::number(small) + ' ' + QByteArray::number(difference)};
 }
 
 // Steps listed from a first number on, numbered from `first`.
@@ -126,6 +132,9 @@ private slots:
     void about();
     void entryReadOncePerCommand_data();
     void entryReadOncePerCommand();
+    void windows1252FromUtf8_data();
+    void windows1252FromUtf8();
+    void windows1252EveryByteBothWays();
 };
 
 void TestCalculator::conversions_data()
@@ -312,20 +321,20 @@ void TestCalculator::transitions_data()
         << running << QByteArray("12345") << 1 << Events{tooLongMessage, "entry 1"}
         << Situation{true, true, 999, 2};
     QTest::newRow("running, one step")
-        << running << QByteArray("2111") << 0 << Events{caption("2111")} + from999.mid(0, 6)
+        << running << QByteArray("2111") << 0 << Events{caption("2111")} + step(2, 9990, 999, 8991)
         << Situation{true, true, 8991, 3};
     QTest::newRow("running, mode changed to all steps")
         << running << QByteArray("2111") << 1
         << Events{caption("2111")} + from999 + Events{endMessage} << Situation{false, true, 0, 6};
     QTest::newRow("running, entry changed: label only")
-        << running << QByteArray("7") << 0 << Events{caption("7")} + from999.mid(0, 6)
+        << running << QByteArray("7") << 0 << Events{caption("7")} + step(2, 9990, 999, 8991)
         << Situation{true, true, 8991, 3};
     QTest::newRow("running, pasted text ignored mid-run")
-        << running << QByteArray("12a4") << 0 << Events{caption("12a4")} + from999.mid(0, 6)
+        << running << QByteArray("12a4") << 0 << Events{caption("12a4")} + step(2, 9990, 999, 8991)
         << Situation{true, true, 8991, 3};
     QTest::newRow("running, last single step ends the run")
         << QStringList{"2111/0", "2111/0", "2111/0", "2111/0"} << QByteArray("2111") << 0
-        << Events{caption("2111")} + from999.mid(18, 6) + Events{endMessage}
+        << Events{caption("2111")} + step(5, 8532, 2358, 6174) + Events{endMessage}
         << Situation{false, true, 0, 6};
     QTest::newRow("stopped, one step: list not emptied again")
         << stopped << QByteArray("2111") << 0 << Events{caption("2111")} + step(1, 2111, 1112, 999)
@@ -523,6 +532,70 @@ void TestCalculator::entryReadOncePerCommand()
     Session session;
     session.command(entry.toStdString(), mode);
     QCOMPARE(session.window.entryReads, 1);
+}
+
+void TestCalculator::windows1252FromUtf8_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("digits") << QByteArray("0014") << QByteArray("0014");
+    QTest::newRow("NUL") << QByteArray("1\0"
+                                       "2",
+                                       3)
+                         << QByteArray("1\0"
+                                       "2",
+                                       3);
+    QTest::newRow("umlaut, two bytes") << QByteArray("\xC3\xBC") << QByteArray("\xFC");
+    QTest::newRow("euro sign, from 0x80 to 0x9F") << QByteArray("1\xE2\x82\xAC"
+                                                                "2")
+                                                  << QByteArray("1\x80"
+                                                                "2");
+    QTest::newRow("C1 control where the code page has a gap")
+        << QByteArray("\xC2\x81") << QByteArray("\x81");
+    QTest::newRow("C1 control the code page gives a letter")
+        << QByteArray("\xC2\x80") << QByteArray("?");
+    QTest::newRow("katakana, no byte of its own") << QByteArray("1\xE3\x82\xA2"
+                                                                "2")
+                                                  << QByteArray("1?2");
+    QTest::newRow("emoji is one character") << QByteArray("7\xF0\x9F\x98\x80") << QByteArray("7?");
+    QTest::newRow("replacement character") << QByteArray("\xEF\xBF\xBD"
+                                                         "1")
+                                           << QByteArray("?1");
+    QTest::newRow("stray continuation byte") << QByteArray("\x80"
+                                                           "1")
+                                             << QByteArray("?1");
+    QTest::newRow("sequence cut short at the end") << QByteArray("1\xE2\x82") << QByteArray("1??");
+    QTest::newRow("overlong form of a digit") << QByteArray("\xC0\xB1") << QByteArray("??");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("???");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QByteArray("????");
+}
+
+void TestCalculator::windows1252FromUtf8()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(Windows1252::fromUtf8(utf8.toStdString())), bytes);
+}
+
+void TestCalculator::windows1252EveryByteBothWays()
+{
+    // Each byte is one character, as Windows converts it: the five bytes the
+    // code page leaves undefined are the C1 controls of the same value.
+    const QByteArray undefined("\x81\x8D\x8F\x90\x9D");
+    for (int value = 0; value < 256; ++value) {
+        const std::string byte(1, static_cast<char>(value));
+        const QString character = QString::fromStdString(Windows1252::toUtf8(byte));
+        QCOMPARE(character.size(), 1);
+        if (value < 0x80 || value >= 0xA0 || undefined.contains(static_cast<char>(value))) {
+            QCOMPARE(character.at(0).unicode(), value);
+        } else {
+            QVERIFY2(character.at(0).unicode() > 0xFF, qPrintable(QString::number(value, 16)));
+        }
+        QCOMPARE(Windows1252::fromUtf8(character.toStdString()), byte);
+    }
+    QCOMPARE(QString::fromStdString(Windows1252::toUtf8("\x80\x9F")),
+             QStringView(u"\u20AC\u0178").toString());
 }
 
 QTEST_APPLESS_MAIN(TestCalculator)

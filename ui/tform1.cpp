@@ -34,6 +34,17 @@ constexpr char16_t backspaceKey = 8;
 
 const QString helpFileName = QStringLiteral("hilfe.html");
 
+// The calculation's texts in the window, and the window's in the calculation.
+QString shown(const std::string &text)
+{
+    return QString::fromStdString(Windows1252::toUtf8(text));
+}
+
+std::string typed(const QString &text)
+{
+    return Windows1252::fromUtf8(text.toStdString());
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -157,23 +168,23 @@ void TForm1::createMenu()
 
 std::string TForm1::entryText() const
 {
-    return Windows1252::encode(Edit1->text());
+    return typed(Edit1->text());
 }
 
 void TForm1::setEntryText(const std::string &text)
 {
-    Edit1->setText(Windows1252::decode(text));
+    Edit1->setText(shown(text));
 }
 
 void TForm1::setStartNumberCaption(const std::string &caption)
 {
-    zahl1->setText(Windows1252::decode(caption));
+    zahl1->setText(shown(caption));
     zahl1->adjustSize();
 }
 
 void TForm1::addStepLine(const std::string &line)
 {
-    auto *item = new QListWidgetItem(Windows1252::decode(line), ListBox1);
+    auto *item = new QListWidgetItem(shown(line), ListBox1);
     item->setSizeHint(QSize(ListBox1->viewport()->width(), listItemHeight));
 }
 
@@ -189,12 +200,12 @@ int TForm1::modeIndex() const
 
 void TForm1::showMessage(const std::string &text)
 {
-    MessageBoxes::showMessage(Windows1252::decode(text));
+    MessageBoxes::showMessage(shown(text));
 }
 
 void TForm1::showErrorReport(const std::string &text)
 {
-    MessageBoxes::showErrorReport(Windows1252::decode(text));
+    MessageBoxes::showErrorReport(shown(text));
 }
 
 void TForm1::Button1Click()

@@ -28,7 +28,7 @@ if (!version) {
 
 // The page's scripts, after the calculation's, in the order in which each
 // needs the ones before it.
-const scripts = ['windows1252.js', 'menubar.js', 'messagebox.js', 'app.js'];
+const scripts = ['menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
 const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;

@@ -1,13 +1,19 @@
 #include "pagewindow.h"
 
+#include "windows1252.h"
+
+#include <cstdint>
+
 // The page's side of each change, functions the page hands the
-// WebAssembly when it starts it. Bytes are handed over as an address and a
-// length, so that a pasted NUL crosses like any other character.
+// WebAssembly when it starts it. Texts are handed over as an address and a
+// length of UTF-8, so that a pasted NUL crosses like any other character.
 #define FROM_PAGE(name) __attribute__((import_module("page"), import_name(name)))
 extern "C" {
 FROM_PAGE("setEntry") void pageSetEntry(const char *bytes, std::size_t length);
 FROM_PAGE("setStartNumber") void pageSetStartNumber(const char *bytes, std::size_t length);
 FROM_PAGE("addStepLine") void pageAddStepLine(const char *bytes, std::size_t length);
+FROM_PAGE("stepListed")
+void pageStepListed(int number, std::int32_t larger, std::int32_t smaller, std::int32_t difference);
 FROM_PAGE("clearStepLines") void pageClearStepLines();
 FROM_PAGE("showMessage") void pageShowMessage(const char *bytes, std::size_t length, bool error);
 }
@@ -23,25 +29,41 @@ char *PageWindow::entryBuffer(std::size_t length)
     return m_entry.data();
 }
 
+namespace {
+
+// Hands a text of the calculation to one of the page's functions.
+template <typename PageFunction> void toPage(PageFunction pageFunction, const std::string &text)
+{
+    const std::string utf8 = Windows1252::toUtf8(text);
+    pageFunction(utf8.data(), utf8.size());
+}
+
+} // namespace
+
 std::string PageWindow::entryText() const
 {
-    return m_entry;
+    return Windows1252::fromUtf8(m_entry);
 }
 
 void PageWindow::setEntryText(const std::string &text)
 {
-    m_entry = text;
-    pageSetEntry(text.data(), text.size());
+    m_entry = Windows1252::toUtf8(text);
+    pageSetEntry(m_entry.data(), m_entry.size());
 }
 
 void PageWindow::setStartNumberCaption(const std::string &caption)
 {
-    pageSetStartNumber(caption.data(), caption.size());
+    toPage(pageSetStartNumber, caption);
 }
 
 void PageWindow::addStepLine(const std::string &line)
 {
-    pageAddStepLine(line.data(), line.size());
+    toPage(pageAddStepLine, line);
+}
+
+void PageWindow::stepListed(const StepFigures &step)
+{
+    pageStepListed(step.number, step.larger, step.smaller, step.difference);
 }
 
 void PageWindow::clearStepLines()
@@ -56,12 +78,14 @@ int PageWindow::modeIndex() const
 
 void PageWindow::showMessage(const std::string &text)
 {
-    pageShowMessage(text.data(), text.size(), false);
+    toPage([](const char *bytes, std::size_t length) { pageShowMessage(bytes, length, false); },
+           text);
 }
 
 void PageWindow::showErrorReport(const std::string &text)
 {
-    pageShowMessage(text.data(), text.size(), true);
+    toPage([](const char *bytes, std::size_t length) { pageShowMessage(bytes, length, true); },
+           text);
 }
 
 void PageWindow::Button1Click(int mode)

@@ -2,8 +2,8 @@
 // window goes to the page as it happens, and the page shows it in that
 // order, waiting at each message box until it is dismissed, as the desktop
 // window does. The command has read all it needs before its first box; the
-// page hands it the entry and the mode when it starts. Texts cross as
-// Windows-1252 bytes.
+// page hands it the entry and the mode when it starts. Texts cross as UTF-8,
+// converted here from and to the calculation's Windows-1252.
 #pragma once
 
 #include "calculator.h"
@@ -17,14 +17,15 @@ class PageWindow : public CalcWindow
 public:
     PageWindow();
 
-    // Room for the entry's text of length bytes, which the page writes in
-    // place before a command: the text crosses once, however long it is.
+    // Room for the entry's text of length UTF-8 bytes, which the page writes
+    // in place before a command: the text crosses once, however long it is.
     char *entryBuffer(std::size_t length);
 
     std::string entryText() const override;
     void setEntryText(const std::string &text) override;
     void setStartNumberCaption(const std::string &caption) override;
     void addStepLine(const std::string &line) override;
+    void stepListed(const StepFigures &step) override;
     void clearStepLines() override;
     int modeIndex() const override;
     // The page shows the box after what came before it, and holds what comes

@@ -2,16 +2,15 @@
 // The benchmark's second yardstick, never shipped: the calculation in plain
 // JavaScript, in place of the WebAssembly and page/calculation.js and with
 // the same startCalculation, so that the page itself can be measured without
-// WebAssembly. The texts cross as Windows-1252 bytes through the page's own
-// functions, as they do from the WebAssembly.
+// WebAssembly. It tells the page's own functions what it does, as the
+// WebAssembly does.
 function startCalculation(page) {
   const state = { current: 0, stepno: 0, running: false, valid: true };
-  const bytes = (text) => windows1252.encode(text);
   let entry = '';
   let mode = 0;
 
-  const addLine = (line) => page.addStepLineBytes(bytes(line));
-  const showMessage = (text, error = false) => page.showMessageBytes(bytes(text), error);
+  const addLine = (line) => page.addStepLine(line);
+  const showMessage = (text, error = false) => page.showMessage(text, error);
 
   function toInteger(text) {
     if (!/^[0-9]+$/.test(text)) {
@@ -27,15 +26,15 @@ function startCalculation(page) {
     const big = toInteger([...digits].sort().reverse().join(''));
     const small = toInteger([...digits].sort().join(''));
     state.current = big - small;
-    [`  ${big}`, `- ${small}`, '-----------', `  ${state.current}`].forEach(addLine);
+    [`  ${big}`, `- ${small}`, '-----------', `  ${state.current}`, ' '].forEach(addLine);
+    page.stepListed({ number: state.stepno, larger: big, smaller: small, difference: state.current });
     state.stepno += 1;
-    addLine(' ');
     if (digits.every((digit) => digit === digits[0])) {
       showMessage('           Zahl ungültig             ');
       state.current = 6174;
       page.clearStepLines();
       state.valid = false;
-      page.setStartNumberBytes(bytes('0'));
+      page.setStartNumber('0');
     }
   }
 
@@ -50,9 +49,9 @@ function startCalculation(page) {
     if (entry.length > 4) {
       showMessage('Die Zahl darf maximal 4 Stellen lang sein');
       entry = '1';
-      page.setEntryBytes(bytes('1'));
+      page.setEntry('1');
     } else if (entry) {
-      page.setStartNumberBytes(bytes(entry));
+      page.setStartNumber(entry);
       do {
         solve();
       } while (mode !== 0 && state.current !== 6174);
@@ -64,8 +63,8 @@ function startCalculation(page) {
   }
 
   const commands = {
-    Button1Click(entryBytes, chosenMode) {
-      entry = new TextDecoder('windows-1252').decode(entryBytes);
+    Button1Click(typedEntry, chosenMode) {
+      entry = typedEntry;
       mode = chosenMode;
       try {
         compute();

@@ -92,19 +92,9 @@ const stepList = {
 // sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said politely when
 // the command's lines are listed, and again in the box that follows them.
 const steps = {
-  lines: [],
   sentences: [],
-  // A step's six lines: heading, larger number, "- " smaller number, rule,
-  // difference, blank.
-  take(line) {
-    if (line.startsWith('Schritt ')) {
-      steps.lines = [];
-    }
-    steps.lines.push(line.trim());
-    if (steps.lines.length === 5) {
-      const [heading, larger, smaller, , difference] = steps.lines;
-      steps.sentences.push(`${heading}: ${larger} minus ${smaller.slice(2)} gleich ${difference}`);
-    }
+  take({ number, larger, smaller, difference }) {
+    steps.sentences.push(`Schritt ${number}: ${larger} minus ${smaller} gleich ${difference}`);
   },
   // Says the sentences gathered since the last time; returns them.
   announce() {
@@ -121,22 +111,15 @@ const steps = {
 // message box waits for the user before what comes after it is shown.
 let changes = [];
 
-// What the calculation calls: the texts as Windows-1252 bytes.
+// What the calculation calls.
 const page = {
-  setEntryBytes: (bytes) => changes.push(() => (Edit1.value = windows1252.decode(bytes))),
-  setStartNumberBytes: (bytes) => changes.push(() => (zahl1.value = windows1252.decode(bytes))),
-  addStepLineBytes: (bytes) => {
-    const line = windows1252.decode(bytes);
-    changes.push(() => {
-      stepList.add(line);
-      steps.take(line);
-    });
-  },
+  setEntry: (text) => changes.push(() => (Edit1.value = text)),
+  setStartNumber: (text) => changes.push(() => (zahl1.value = text)),
+  addStepLine: (line) => changes.push(() => stepList.add(line)),
+  stepListed: (step) => changes.push(() => steps.take(step)),
   clearStepLines: () => changes.push(() => stepList.clear()),
-  showMessageBytes: (bytes, error) => {
-    const text = windows1252.decode(bytes);
-    changes.push(() => messageBox.show(text, { error, context: steps.announce() }));
-  },
+  showMessage: (text, error) =>
+    changes.push(() => messageBox.show(text, { error, context: steps.announce() })),
 };
 
 const modeIndex = () => Number(RadioGroup1.querySelector('input:checked')?.value ?? 0);
@@ -185,7 +168,7 @@ async function run(command) {
 }
 
 // "rechnen" hands the calculation the entry and the mode; "About" nothing.
-const Button1Click = (commands) => commands.Button1Click(windows1252.encode(Edit1.value), modeIndex());
+const Button1Click = (commands) => commands.Button1Click(Edit1.value, modeIndex());
 const About1Click = (commands) => commands.About1Click();
 
 // The key filter: what the user types into the entry passes only as digits;

@@ -11,14 +11,18 @@ function startCalculation(page) {
   // The calculation's memory from an address on, as it is now: the memory
   // may grow and move later, so what the page keeps is a copy.
   const memoryAt = (address, length) => new Uint8Array(exports.memory.buffer, address, length);
-  const bytesAt = (address, length) => memoryAt(address, length).slice();
+  // Texts cross as UTF-8; the calculation converts them to its own code page.
+  const decoder = new TextDecoder();
+  const textAt = (address, length) => decoder.decode(memoryAt(address, length));
   const imports = {
     page: {
-      setEntry: (address, length) => page.setEntryBytes(bytesAt(address, length)),
-      setStartNumber: (address, length) => page.setStartNumberBytes(bytesAt(address, length)),
-      addStepLine: (address, length) => page.addStepLineBytes(bytesAt(address, length)),
+      setEntry: (address, length) => page.setEntry(textAt(address, length)),
+      setStartNumber: (address, length) => page.setStartNumber(textAt(address, length)),
+      addStepLine: (address, length) => page.addStepLine(textAt(address, length)),
+      stepListed: (number, larger, smaller, difference) =>
+        page.stepListed({ number, larger, smaller, difference }),
       clearStepLines: () => page.clearStepLines(),
-      showMessage: (address, length, error) => page.showMessageBytes(bytesAt(address, length), error !== 0),
+      showMessage: (address, length, error) => page.showMessage(textAt(address, length), error !== 0),
     },
     // What the C++ runtime asks of its host: notice of grown memory, which
     // needs nothing here, and the end of the program, which only a fault in
@@ -30,12 +34,14 @@ function startCalculation(page) {
       },
     },
   };
+  const encoder = new TextEncoder();
   const commands = {
     // "rechnen": the entry crosses once, written straight into the
     // calculation's memory, however long it is.
-    Button1Click(entryBytes, mode) {
-      const address = exports.zifferwerk_entryBuffer(entryBytes.length);
-      memoryAt(address, entryBytes.length).set(entryBytes);
+    Button1Click(entry, mode) {
+      const bytes = encoder.encode(entry);
+      const address = exports.zifferwerk_entryBuffer(bytes.length);
+      memoryAt(address, bytes.length).set(bytes);
       exports.zifferwerk_Button1Click(mode);
     },
     About1Click: () => exports.zifferwerk_About1Click(),
