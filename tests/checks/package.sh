@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package, checked as Debian and the desktops will check it. The
-# package is made once (the fixture "unpack") into FOLDER and unpacked there;
-# the packaged program runs from that copy, and nothing is installed.
+# The Debian package, checked as Debian and the desktops will check it: the
+# one that "cpack --preset deb" made in BUILD_FOLDER, unpacked into FOLDER
+# (the fixture "unpack"); the packaged program runs from that copy, and
+# nothing is installed.
 #   package.sh unpack BUILD_FOLDER FOLDER VERSION
 #   package.sh lintian|hardening FOLDER
 #   package.sh x11-class|wayland-app-id FOLDER APPLICATION_ID   (on a display)
@@ -10,11 +11,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 unpack() {
     local build=$1 version=$3
     rm -rf "$folder"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$folder" >"$folder.log" ||
-        fail "cpack: $(cat "$folder.log")"
-    local debs=("$folder"/zifferwerk_"$version"_*.deb)
-    [ -f "${debs[0]}" ] && [ "${#debs[@]}" -eq 1 ] || fail "no single package of $version: ${debs[*]}"
-    ln -s "$(basename "${debs[0]}")" "$folder/zifferwerk.deb"
+    mkdir -p "$folder"
+    local debs=("$build"/zifferwerk_"$version"_*.deb)
+    [ -f "${debs[0]}" ] && [ "${#debs[@]}" -eq 1 ] ||
+        fail "no single package of $version in $build (cpack --preset deb makes it): ${debs[*]}"
+    # A package older than the program it packs is from an earlier build.
+    [ ! "$build/ui/zifferwerk" -nt "${debs[0]}" ] ||
+        fail "${debs[0]} is older than the program: cpack --preset deb makes it anew"
+    ln -s "${debs[0]}" "$folder/zifferwerk.deb"
     dpkg-deb -x "${debs[0]}" "$folder/root"
 }
 

@@ -4,9 +4,12 @@
 # finds its help page, the same program started from another folder reports
 # the page missing, and the silent uninstallation leaves nothing behind. Runs
 # on the session's X display and in its Wine prefix.
-#   windows-installer.sh SETUP_EXE NSIS_TEMPLATE
+#   windows-installer.sh SETUP_EXE PROGRAM NSIS_TEMPLATE
+# SETUP_EXE is the installer that "cpack --preset windows" made of PROGRAM.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-setup=$1 nsis_template=$2
+setup=$1 program=$2 nsis_template=$3
+[ -f "$setup" ] || fail "no $setup: cpack --preset windows makes it"
+[ ! "$program" -nt "$setup" ] || fail "$setup is older than the program: cpack --preset windows makes it anew"
 # Wine's server ends with this check's programs, as "wineserver --wait" needs;
 # the session's own, kept up for the other tests, would never end.
 wineserver --kill

@@ -11,13 +11,15 @@ import { promisify } from 'node:util';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
+// The site as it ships (the web zip, unpacked by the fixture "web_unpack"),
+// the page's sources, and the calculation's WebAssembly as the build made it.
 const here = fileURLToPath(new URL('.', import.meta.url));
-export const siteFolder = resolve(process.env.ZIFFERWERK_WEB_SITE ?? join(here, '../../build-web/site'));
-
-// The page's sources, and the calculation's WebAssembly as the build made
-// it, beside the site.
+const buildFolder = join(here, '../../build-web');
+export const siteFolder = resolve(
+  process.env.ZIFFERWERK_WEB_SITE ?? join(buildFolder, `unpacked/zifferwerk-${process.env.ZIFFERWERK_VERSION}-web`),
+);
 export const pageFolder = join(here, '../page');
-export const builtCalculation = join(siteFolder, '..', 'web', 'zifferwerk.wasm');
+export const builtCalculation = resolve(process.env.ZIFFERWERK_WEB_CALCULATION ?? join(buildFolder, 'web/zifferwerk.wasm'));
 
 // Runs the build's last step: index.html and the service worker written into
 // folder, from the page's sources and a calculation: the WebAssembly, or a

@@ -1,0 +1,32 @@
+# A zip as it ships, unpacked afresh into FOLDER for the checks that use it:
+# it must hold one folder named as the zip, with each of the FILES in it. A
+# zip older than any file under NEWER_THAN (a file or a folder, what it packs)
+# is from an earlier build, and fails rather than have old files tested.
+#   cmake -D ZIP=FILE -D NEWER_THAN=PATH -D FOLDER=FOLDER -D "FILES=A;B" -P UnpackZip.cmake
+if(NOT EXISTS "${ZIP}")
+    message(FATAL_ERROR "No ${ZIP}: cpack makes it (cmake --workflow packs, then tests).")
+endif()
+if(IS_DIRECTORY "${NEWER_THAN}")
+    file(GLOB_RECURSE packed "${NEWER_THAN}/*")
+else()
+    set(packed "${NEWER_THAN}")
+endif()
+foreach(file IN LISTS packed)
+    if(NOT "${ZIP}" IS_NEWER_THAN "${file}")
+        message(FATAL_ERROR "${ZIP} is older than ${file}: cpack makes it anew.")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${FOLDER}")
+file(ARCHIVE_EXTRACT INPUT "${ZIP}" DESTINATION "${FOLDER}")
+get_filename_component(name "${ZIP}" NAME_WLE)
+file(GLOB top RELATIVE "${FOLDER}" "${FOLDER}/*")
+if(NOT top STREQUAL name)
+    message(FATAL_ERROR "${ZIP} holds ${top}, not one folder ${name}.")
+endif()
+foreach(file IN LISTS FILES)
+    if(NOT EXISTS "${FOLDER}/${name}/${file}")
+        message(FATAL_ERROR "${ZIP} holds no ${name}/${file}.")
+    endif()
+endforeach()
+message("Unpacked ${ZIP} into ${FOLDER}/${name}")
