@@ -173,9 +173,15 @@ const About1Click = (commands) => commands.About1Click();
 
 // The key filter: what the user types into the entry passes only as digits;
 // pasted or dropped text passes as it is. Backspace and Delete delete, and
-// Enter computes. As in the desktop window, a shortcut with Ctrl (or Cmd)
-// types a control character, which the filter drops: Ctrl+V pastes nothing,
-// Ctrl+A selects nothing; the context menu's "Paste" still pastes.
+// Enter computes. As in the desktop window, where they type a control
+// character that the filter drops, the shortcuts that edit the entry do
+// nothing: Ctrl (or Cmd) with A, C, V, X, Y or Z selects, copies, pastes,
+// cuts, redoes and undoes nothing; the context menu's "Einfügen" still
+// pastes. Every other shortcut is the browser's own (find, print, reload,
+// save, the address bar, zoom, tabs) and passes.
+const editingShortcutKeys = new Set(['a', 'c', 'v', 'x', 'y', 'z']);
+const isEditingShortcut = (event) =>
+  (event.ctrlKey || event.metaKey) && editingShortcutKeys.has(event.key.toLowerCase());
 const typedInput = new Set(['insertText', 'insertReplacementText']);
 const onlyDigits = (text) => /^[0-9]*$/.test(text ?? '');
 
@@ -208,7 +214,7 @@ Edit1.addEventListener('keydown', (event) => {
     // No keypress follows, so the Enter does not reach a box this command shows.
     event.preventDefault();
     run(Button1Click);
-  } else if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
+  } else if (isEditingShortcut(event)) {
     event.preventDefault();
   }
 });

@@ -440,6 +440,40 @@ describe('key filter', { timeout: 300_000 }, () => {
     });
   }
 
+  // Which shortcuts the entry keeps from the browser: only those that edit
+  // it. The keys are given to the entry as events, so that the browser's
+  // own shortcuts are asked about without being carried out.
+  const shortcuts = [
+    ...['a', 'c', 'v', 'x', 'y', 'z', 'Z', 'V'].flatMap((key) => [
+      { key, ctrlKey: true, dropped: true },
+      { key, metaKey: true, dropped: true },
+    ]),
+    ...['f', 'p', 'r', 's', 'l', 't', 'n', 'w', 'd', 'h', 'j', 'o', 'u', 'q', '+', '-', '=', '0', 'F5']
+      .map((key) => ({ key, ctrlKey: true, dropped: false })),
+    { key: 'Tab', ctrlKey: true, dropped: false },
+    { key: 'PageDown', ctrlKey: true, dropped: false },
+    { key: 'f', metaKey: true, dropped: false },
+    { key: 'I', ctrlKey: true, shiftKey: true, dropped: false },
+    { key: 'F5', dropped: false },
+    { key: 'F11', dropped: false },
+  ];
+  it('keeps only the editing shortcuts from the browser', async () => {
+    const page = await windowPage();
+    const outcomes = await page.evaluate(
+      (keys) =>
+        keys.map(({ dropped, ...init }) => {
+          const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+          return { ...init, dropped: !document.getElementById('Edit1').dispatchEvent(event) };
+        }),
+      shortcuts,
+    );
+    assert.deepEqual(
+      outcomes,
+      shortcuts.map(({ dropped, ...init }) => ({ ...init, dropped })),
+    );
+    await page.context().close();
+  });
+
   it('lets the context menu\'s "Einfügen" paste what the keys may not', async () => {
     const page = await windowPage();
     await page.evaluate(() => navigator.clipboard.writeText('12a'));
