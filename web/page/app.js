@@ -37,12 +37,13 @@ function fitWindowToViewport() {
 const stepList = {
   add(line) {
     const option = document.createElement('div');
-    option.role = 'option';
+    // ARIA as attributes: Firefox reflects it in properties only since 119.
+    option.setAttribute('role', 'option');
     option.id = `step${ListBox1.childElementCount}`;
-    option.ariaSelected = 'false';
+    option.setAttribute('aria-selected', 'false');
     option.textContent = line;
     if (line.trim() === '') {
-      option.ariaLabel = 'Leerzeile'; // a screen reader says nothing for a space
+      option.setAttribute('aria-label', 'Leerzeile'); // a screen reader says nothing for a space
     }
     ListBox1.append(option);
     stepList.showWhetherMoreBelow();
@@ -61,7 +62,7 @@ const stepList = {
       return;
     }
     ListBox1.querySelector('[aria-selected="true"]')?.setAttribute('aria-selected', 'false');
-    option.ariaSelected = 'true';
+    option.setAttribute('aria-selected', 'true');
     ListBox1.setAttribute('aria-activedescendant', option.id);
     option.scrollIntoView({ block: 'nearest' });
   },
@@ -70,7 +71,7 @@ const stepList = {
     if (options.length === 0) {
       return;
     }
-    const current = options.findIndex((option) => option.ariaSelected === 'true');
+    const current = options.findIndex((option) => option.getAttribute('aria-selected') === 'true');
     const page = Math.max(1, Math.floor(ListBox1.clientHeight / options[0].offsetHeight) - 1);
     const target = {
       ArrowDown: current + 1,
@@ -145,7 +146,7 @@ async function run(command) {
     return;
   }
   commandRunning = true;
-  Form1.ariaBusy = 'true';
+  Form1.setAttribute('aria-busy', 'true');
   changes = [];
   try {
     try {
@@ -163,7 +164,7 @@ async function run(command) {
   } finally {
     changes = [];
     commandRunning = false;
-    Form1.ariaBusy = 'false';
+    Form1.setAttribute('aria-busy', 'false');
   }
 }
 

@@ -27,7 +27,7 @@ class MessageBox {
     this.text.textContent = text;
     this.errorSign.toggleAttribute('hidden', !error); // an SVG element has no hidden property
     this.context.textContent = context ? `Zuvor: ${context}.` : '';
-    this.dialog.role = error ? 'alertdialog' : 'dialog';
+    this.dialog.setAttribute('role', error ? 'alertdialog' : 'dialog');
     const described = [error && 'messageErrorSign', 'messageText', context && 'messageContext'];
     this.dialog.setAttribute('aria-describedby', described.filter(Boolean).join(' '));
     return new Promise((resolve) => {

@@ -128,6 +128,52 @@ it('tells a screen reader each step\'s result, the end, and that an error box is
   await page.context().close();
 });
 
+// Firefox before 119 and other older engines reflect no ARIA in element
+// properties (role, ariaSelected, ...): the page sets attributes, so that
+// there too the list has its options, their names and their selection, and
+// an error box is an alert.
+it('gives a screen reader the list and the boxes where ARIA is not reflected in properties', { timeout: 120_000 }, async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 800, height: 600 } });
+  await context.addInitScript(() => {
+    for (const name of Object.getOwnPropertyNames(Element.prototype)) {
+      if (name === 'role' || name.startsWith('aria')) {
+        delete Element.prototype[name];
+      }
+    }
+  });
+  const page = await context.newPage();
+  await page.goto(shared.site.url);
+  await page.waitForSelector('#Button1:enabled');
+  assert.equal(await page.evaluate(() => 'ariaSelected' in document.body), false);
+  await page.fill('#Edit1', '0014');
+  await page.check('#RadioGroup1 input[value="1"]');
+  await page.click('#Button1');
+  await page.waitForSelector('#message[open]');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  const options = (await accessibilityTree(page)).filter((node) => node.role === 'option');
+  assert.equal(options.length, 42);
+  assert.deepEqual(
+    options.slice(0, 6).map((option) => option.name),
+    ['Schritt 1', ' 4100', '- 14', '-----------', ' 4086', 'Leerzeile'],
+  );
+  await page.focus('#ListBox1');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  const active = await page.getAttribute('#ListBox1', 'aria-activedescendant');
+  assert.equal(await page.textContent(`#${active}`), '  4100');
+  assert.equal(await page.getAttribute(`#${active}`, 'aria-selected'), 'true');
+  await page.evaluate(() => {
+    document.getElementById('Edit1').value = '1a';
+  });
+  await page.click('#Button1');
+  const errorBox = await openBox(page);
+  assert.equal(errorBox.role, 'alertdialog');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  await context.close();
+});
+
 describe('the focus after the menu', { timeout: 120_000 }, () => {
   for (const [item, opensTab] of [
     ['About1', false],
