@@ -221,11 +221,17 @@ it('brings a new build to those who visited before, within two reloads', { timeo
   }
 });
 
-it('has a help page that fits a phone and passes axe\'s best practices', { timeout: 120_000 }, () =>
-  withSite(async (site) => {
+it('has a help page that fits a phone, passes axe\'s best practices and has its icon', { timeout: 120_000 }, async () => {
+  const log = [];
+  const site = await serveSite({ log });
+  try {
     const context = await browser.newContext({ viewport: { width: 320, height: 568 }, isMobile: true });
     const page = await context.newPage();
     await page.goto(new URL('hilfe.html', site.url).href);
+    // Its icon is inside it: the browser asks the server for no other.
+    assert.match(await page.getAttribute('link[rel="icon"]', 'href'), /^data:image\/svg\+xml,/);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(log, ['GET /hilfe.html 200']);
     const results = await new AxeBuilder({ page })
       .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'])
       .analyze();
@@ -236,4 +242,7 @@ it('has a help page that fits a phone and passes axe\'s best practices', { timeo
     const text = await page.locator('main').innerText();
     assert.match(text, /im Browser/i); // what "beenden" does there
     await context.close();
-  }));
+  } finally {
+    await site.stop();
+  }
+});
