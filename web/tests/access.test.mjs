@@ -234,27 +234,92 @@ describe('in forced colours (Windows High Contrast)', { timeout: 120_000 }, () =
       };
     }, selector);
 
-  it('shows where the focus is, on menu items, buttons and the list\'s selected line', async () => {
-    const page = await openPage(shared.browser, shared.site.url);
-    await page.emulateMedia({ forcedColors: 'active' });
-    await page.focus('#Programm1');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await focused(page), 'beenden1');
-    assert.equal((await standsOut(page, '#beenden1')).outline, true);
-    assert.equal((await standsOut(page, '#Programm1')).outline, true); // the open menu's item
-    await page.keyboard.press('Escape');
-    await page.keyboard.press('Escape');
-    await page.keyboard.press('Tab');
-    assert.equal(await focused(page), 'Button1');
-    assert.equal((await standsOut(page, '#Button1')).outline, true);
+  for (const colorScheme of ['light', 'dark']) {
+    it(`shows where the focus is, on menu items, buttons and the list's selected line (${colorScheme} scheme)`, async () => {
+      const page = await openPage(shared.browser, shared.site.url);
+      await page.emulateMedia({ forcedColors: 'active', colorScheme });
+      await page.focus('#Programm1');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focused(page), 'beenden1');
+      assert.equal((await standsOut(page, '#beenden1')).outline, true);
+      assert.equal((await standsOut(page, '#Programm1')).outline, true); // the open menu's item
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Tab');
+      assert.equal(await focused(page), 'Button1');
+      assert.equal((await standsOut(page, '#Button1')).outline, true);
+      await page.keyboard.press('Enter');
+      await settle(page);
+      await page.focus('#ListBox1');
+      await page.keyboard.press('ArrowDown');
+      const selected = await standsOut(page, '#ListBox1 [aria-selected="true"]');
+      const other = await standsOut(page, '#ListBox1 [aria-selected="false"]');
+      assert.equal(selected.outline, true);
+      assert.notEqual(selected.background, other.background);
+      await page.context().close();
+    });
+  }
+});
+
+describe('in a dark colour scheme', { timeout: 120_000 }, () => {
+  // The relative luminance of each element's text and background colour
+  // (its own, or the nearest one behind it), from 0 (black) to 1 (white).
+  const luminances = (page, selectors) =>
+    page.evaluate((chosen) => {
+      const channel = (value) => {
+        const c = value / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      };
+      const luminance = (color) => {
+        const [r, g, b] = color.match(/[\d.]+/g).map(Number);
+        return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+      };
+      const background = (element) => {
+        for (let node = element; node; node = node.parentElement) {
+          const color = getComputedStyle(node).backgroundColor;
+          if (!/rgba\(.*, 0\)$|transparent/.test(color)) {
+            return color;
+          }
+        }
+        return 'rgb(255, 255, 255)';
+      };
+      return Object.fromEntries(
+        chosen.map((selector) => {
+          const element = document.querySelector(selector);
+          return [selector, { text: luminance(getComputedStyle(element).color), background: luminance(background(element)) }];
+        }),
+      );
+    }, selectors);
+
+  const assertLightOnDark = (shown) => {
+    for (const [selector, { text, background }] of Object.entries(shown)) {
+      assert.ok(background < 0.05 && text > 0.5, `${selector}: text ${text}, background ${background}`);
+    }
+  };
+
+  it('shows the window light on dark, and axe finds no violation', async () => {
+    const page = await openPage(shared.browser, shared.site.url, { colorScheme: 'dark' });
+    assertLightOnDark(await luminances(page, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']));
+    assert.deepEqual(await violations(page), []);
+    await page.check('#RadioGroup1 input[value="1"]');
+    await page.click('#Button1');
+    await page.waitForSelector('#message[open]');
+    assertLightOnDark(await luminances(page, ['#messageText', '#messageOk']));
+    assert.deepEqual(await violations(page), []);
     await page.keyboard.press('Enter');
     await settle(page);
-    await page.focus('#ListBox1');
-    await page.keyboard.press('ArrowDown');
-    const selected = await standsOut(page, '#ListBox1 [aria-selected="true"]');
-    const other = await standsOut(page, '#ListBox1 [aria-selected="false"]');
-    assert.equal(selected.outline, true);
-    assert.notEqual(selected.background, other.background);
+    assertLightOnDark(await luminances(page, ['#ListBox1 [role="option"]']));
+    await page.click('#Hilfe1');
+    assertLightOnDark(await luminances(page, ['#About1']));
+    assert.deepEqual(await violations(page), []);
+    await page.context().close();
+  });
+
+  it('shows the help page light on dark, and axe finds no violation', async () => {
+    const page = await openPage(shared.browser, shared.site.url, { colorScheme: 'dark' });
+    await page.goto(new URL('hilfe.html', shared.site.url).href);
+    assertLightOnDark(await luminances(page, ['h1', 'h2', 'p', 'th', 'td']));
+    assert.deepEqual(await violations(page), []);
     await page.context().close();
   });
 });
