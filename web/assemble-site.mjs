@@ -89,15 +89,21 @@ async function siteFiles(folder = siteFolder) {
   return files.sort();
 }
 
+// The worker keeps every file under its path, with the SHA-256 of its
+// contents, so that a new build's worker takes what has not changed from the
+// old build's cache; the page under "./", which it also answers for as
+// "index.html".
 async function writeServiceWorker() {
-  const files = await siteFiles();
+  const hashes = {};
   const contents = createHash('sha256');
-  for (const file of files) {
-    contents.update(`${file}\0`).update(await readFile(join(siteFolder, file))).update('\0');
+  for (const file of await siteFiles()) {
+    const bytes = await readFile(join(siteFolder, file));
+    hashes[file === 'index.html' ? './' : file] = createHash('sha256').update(bytes).digest('hex');
+    contents.update(`${file}\0`).update(bytes).update('\0');
   }
   const worker = fillIn(await read('sw.js.in'), {
     CACHE_NAME: JSON.stringify(`zifferwerk-${version}-${contents.digest('hex').slice(0, 16)}`),
-    FILES: JSON.stringify(['./', ...files]),
+    FILES: JSON.stringify(hashes),
   });
   await writeFile(join(siteFolder, 'sw.js'), worker);
 }

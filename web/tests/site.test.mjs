@@ -159,6 +159,71 @@ async function setTimes(folder, time) {
   }
 }
 
+// The paths whose bodies the server sent, in the order of a log.
+const sentBodies = (log) => log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
+
+it('sends each file once on a first visit, and on an update only what changed', { timeout: 180_000 }, async (t) => {
+  const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-deployed-'));
+  const log = [];
+  const site = await serveSite({ folder, log });
+  const context = await browser.newContext();
+  try {
+    await cp(siteFolder, folder, { recursive: true });
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForSelector('#Button1:enabled');
+    const kept = () =>
+      page.evaluate(async () => {
+        const names = await window.caches.keys();
+        const cache = await window.caches.open(names[0]);
+        return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
+      });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const first = log.splice(0);
+    t.diagnostic(`first visit: ${first.join(', ')}`);
+    const bodies = sentBodies(first);
+    assert.deepEqual(bodies, [...new Set(bodies)], 'a body sent twice');
+    assert.ok(!first.some((line) => line.includes('/index.html')), 'the page asked for again as /index.html');
+    const before = await kept();
+    const siteFiles = (await readdir(siteFolder, { recursive: true, withFileTypes: true }))
+      .filter((entry) => entry.isFile() && entry.name !== 'sw.js' && entry.name !== 'index.html')
+      .map((entry) => `/${join(entry.parentPath ?? entry.path, entry.name).slice(siteFolder.length + 1)}`);
+    assert.deepEqual(before.files, ['/', '/.zifferwerk-contents.json', ...siteFiles].sort());
+
+    // A new build in which only the help page changed.
+    const help = join(folder, 'hilfe.html');
+    await writeFile(help, (await readFile(help, 'utf8')).replace('</main>', '<p>Neu.</p></main>'));
+    await assembleSite(folder);
+    await page.reload();
+    await page.waitForSelector('#Button1:enabled');
+    // The new build's worker has its cache, and the old one's is gone.
+    for (let names = before.names; names.length !== 1 || names[0] === before.names[0]; ) {
+      await page.waitForTimeout(100);
+      names = await page.evaluate(() => window.caches.keys());
+    }
+    const update = log.splice(0);
+    t.diagnostic(`update: ${update.join(', ')}`);
+    assert.deepEqual(sentBodies(update).sort(), ['/hilfe.html', '/sw.js']);
+    const after = await kept();
+    assert.deepEqual(after.files, before.files);
+    const newHelp = await page.evaluate(async (name) => {
+      const cache = await window.caches.open(name);
+      return (await (await cache.match('hilfe.html')).text()).includes('<p>Neu.</p>');
+    }, after.names[0]);
+    assert.equal(newHelp, true);
+    // The page under both its names, offline.
+    await site.stop();
+    for (const path of ['', 'index.html']) {
+      await page.goto(new URL(path, site.url).href);
+      await page.waitForSelector('#Button1:enabled');
+    }
+  } finally {
+    await context.close();
+    await site.stop();
+    await rm(folder, { recursive: true, force: true });
+  }
+});
+
 it('brings a new build to those who visited before, within two reloads', { timeout: 180_000 }, async (t) => {
   // The first build, a month old, on a server that sends no cache headers:
   // the browser may keep its files for days without asking.
