@@ -1,7 +1,12 @@
 // The page as the window of Zifferwerk: its start, its runs, its message
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
+import { promisify } from 'node:util';
 import {
   dismissBoxesAsShown,
   openPage,
@@ -619,6 +624,43 @@ describe('message boxes', { timeout: 300_000 }, () => {
       await page.context().close();
     });
   }
+});
+
+describe('on paper', { timeout: 120_000 }, () => {
+  it('prints the entry, the start number and every line of an all-steps run, black on white', async () => {
+    const page = await windowPage();
+    await page.fill('#Edit1', '0014');
+    await selectMode(page, 1);
+    await compute(page);
+    const { lines } = await windowState(page);
+    assert.equal(lines.length, 42);
+    // Printed from a dark scheme too, it is black on white.
+    await page.emulateMedia({ media: 'print', colorScheme: 'dark' });
+    const colours = await page.evaluate(() =>
+      [...document.querySelectorAll('#Label1, #Edit1, #zahl5, #zahl1, #ListBox1 [role="option"]')].map(
+        (element) => getComputedStyle(element).color,
+      ),
+    );
+    assert.deepEqual([...new Set(colours)], ['rgb(0, 0, 0)']);
+
+    const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-print-'));
+    try {
+      const pdf = join(folder, 'print.pdf');
+      await writeFile(pdf, await page.pdf({ format: 'A4' }));
+      const { stdout } = await promisify(execFile)('pdftotext', ['-layout', pdf, '-']);
+      const printed = stdout.split('\n').map((line) => line.trim()).filter(Boolean);
+      assert.ok(printed.some((line) => /Zahl für Berechnung\s+0014/.test(line)), stdout);
+      assert.ok(printed.some((line) => /Startnummer:\s+0014/.test(line)), stdout);
+      assert.ok(!/Programm|rechnen/.test(stdout), 'the menu or the button is printed');
+      // Every line of the list, in order.
+      const listed = lines.map((line) => line.trim()).filter(Boolean);
+      const start = printed.indexOf('Schritt 1');
+      assert.deepEqual(printed.slice(start, start + listed.length), listed);
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+    await page.context().close();
+  });
 });
 
 describe('menu', { timeout: 300_000 }, () => {
