@@ -14,20 +14,44 @@ const RadioGroup1 = document.getElementById('RadioGroup1');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
-// The window's size at scale 1: the menu bar and the client area.
+// The window's size in its own pixels: the menu bar and the client area. A
+// pixel of the window is an eleventh of its text's size: one CSS pixel, or
+// more where the browser's minimum font size enlarges the text.
 const windowSize = { width: 241, height: 244 };
+// The list's height for a whole run of seven steps: 42 lines of 13 pixels
+// and its frame, 332 pixels more than it has.
+const wholeRunTaller = 332;
 
 // The largest scale, never below 1, at which the whole window fits the
-// viewport, so that it is legible from a phone to a projector.
+// viewport, from a phone to a projector, with its text at most twice the
+// reader's own text size, so that zooming in enlarges it where there is room.
+// On a screen taller than wide, a whole run is shown where that costs the
+// window at most a seventh of its size, and the list grows down to use the
+// height below it; elsewhere the window keeps its proportions.
 function fitWindowToViewport() {
   const viewport = document.documentElement;
   const [width, height] = [viewport.clientWidth, viewport.clientHeight];
-  const scale = Math.max(1, Math.min(width / windowSize.width, height / windowSize.height));
-  const left = Math.max(0, (width - windowSize.width * scale) / 2);
-  const top = Math.max(0, (height - windowSize.height * scale) / 2);
+  const pixel = parseFloat(getComputedStyle(Form1).fontSize) / 11;
+  const readerText = parseFloat(getComputedStyle(viewport).fontSize);
+  const [windowWidth, windowHeight] = [windowSize.width * pixel, windowSize.height * pixel];
+  const largest = (2 * readerText) / (11 * pixel);
+  let scale = Math.max(1, Math.min(width / windowWidth, height / windowHeight, largest));
+  let taller = 0;
+  if (height > width) {
+    const wholeRun = Math.max(1, height / (windowHeight + wholeRunTaller * pixel));
+    if (wholeRun < scale && wholeRun >= (6 / 7) * scale) {
+      scale = wholeRun;
+    }
+    taller = Math.max(0, height / scale - windowHeight);
+  }
+  const left = Math.max(0, (width - windowWidth * scale) / 2);
+  const top = Math.max(0, (height - (windowHeight + taller) * scale) / 2);
   viewport.style.setProperty('--scale', scale);
+  viewport.style.setProperty('--pixel', `${pixel}px`);
+  Form1.style.setProperty('--taller', `${taller}px`);
   Form1.style.setProperty('--left', `${left}px`);
   Form1.style.setProperty('--top', `${top}px`);
+  stepList.showWhetherMoreBelow();
 }
 
 // The step list: one option for each line, the line's text with its spaces.

@@ -33,21 +33,22 @@ export const assembleSite = (folder, { page = pageFolder, calculation = builtCal
     process.env.ZIFFERWERK_VERSION ?? '0',
   ]);
 
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    // Root has no sandbox here; nothing reaches for the network on its own.
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
-}
+// Debian's Chromium, headless. Root has no sandbox here; nothing reaches for
+// the network on its own.
+export const browserOptions = {
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
+};
+
+export const launchBrowser = () => chromium.launch(browserOptions);
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',

@@ -2,12 +2,14 @@
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
+import { chromium } from 'playwright-core';
 import {
+  browserOptions,
   dismissBoxesAsShown,
   openPage,
   settle,
@@ -166,23 +168,32 @@ describe('start', { timeout: 300_000 }, () => {
     await context.close();
   });
 
-  it('scales the whole window to the largest size that fits, never below 1', async () => {
-    for (const [width, height, scale] of [
-      [390, 844, 390 / 241],
-      [1280, 800, 800 / 244],
-      [200, 150, 1],
-    ]) {
+  // The whole window fits; its text is at most twice the reader's (32
+  // pixels, 11 x 32/11); on a screen taller than wide the list grows down,
+  // on a phone far enough for a whole run of 0014.
+  for (const { width, height, scale, taller = 0 } of [
+    { width: 1280, height: 800, scale: 32 / 11 },
+    { width: 800, height: 600, scale: 600 / 244 },
+    { width: 844, height: 390, scale: 390 / 244 },
+    { width: 390, height: 844, scale: 844 / 576, taller: 332 },
+    { width: 768, height: 1024, scale: 32 / 11, taller: (1024 * 11) / 32 - 244 },
+    { width: 200, height: 150, scale: 1 },
+  ]) {
+    it(`scales the whole window to fit ${width} x ${height}: ${scale.toFixed(3)}, list ${taller.toFixed(0)} taller`, async () => {
       const page = await openPage(shared.browser, shared.site.url, { viewport: { width, height } });
       const box = await page.locator('#Form1').boundingBox();
-      assert.ok(Math.abs(box.width - 241 * scale) < 0.5, `${width} x ${height}: ${box.width}`);
-      assert.ok(Math.abs(box.height - 244 * scale) < 0.5, `${width} x ${height}: ${box.height}`);
+      const list = await page.locator('#ListBox1').boundingBox();
+      const near = (actual, expected) => Math.abs(actual - expected) < 0.5;
+      assert.ok(near(box.width, 241 * scale), `width ${box.width}`);
+      assert.ok(near(box.height, (244 + taller) * scale), `height ${box.height}`);
+      assert.ok(near(list.height, (217 + taller) * scale), `list ${list.height}`);
       if (scale > 1) {
-        assert.ok(box.x >= -0.5 && box.y >= -0.5, `${width} x ${height}: inside`);
-        assert.ok(box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5);
+        assert.ok(box.x >= -0.5 && box.y >= -0.5, 'inside');
+        assert.ok(box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5, 'inside');
       }
       await page.context().close();
-    }
-  });
+    });
+  }
 });
 
 describe('runs', { timeout: 300_000 }, () => {
@@ -543,12 +554,15 @@ describe('message boxes', { timeout: 300_000 }, () => {
         const dialog = document.getElementById('message');
         return {
           fontSize: parseFloat(getComputedStyle(document.getElementById('messageText')).fontSize),
+          windowFontSize:
+            11 * parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--scale')),
           scrolls: body.scrollHeight > body.clientHeight,
           focusable: body.tabIndex === 0,
           dialogScrolls: dialog.scrollHeight > dialog.clientHeight,
         };
       });
-      assert.ok(text.fontSize >= 11 && text.fontSize <= 18, `font ${text.fontSize}px`);
+      // As large as the window's text on screen.
+      assert.ok(Math.abs(text.fontSize - text.windowFontSize) < 0.5, `font ${text.fontSize}px`);
       assert.equal(text.dialogScrolls, false);
       assert.ok(text.scrolls || !mustScroll);
       assert.equal(text.focusable, text.scrolls); // a text that scrolls is reached with Tab
@@ -560,7 +574,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
 
   it('a list with more lines than it shows says so at its foot, without scrolling', async () => {
     const page = await openPage(shared.browser, shared.site.url, {
-      viewport: { width: 390, height: 844 },
+      viewport: { width: 844, height: 390 }, // a phone held sideways: 16 lines
       hasTouch: true,
       isMobile: true,
     });
@@ -624,6 +638,174 @@ describe('message boxes', { timeout: 300_000 }, () => {
       await page.context().close();
     });
   }
+});
+
+// What overlaps in the window after an all-steps run of 0014, as bounding
+// boxes show it: a caption over another, text leaving its control, a
+// control over another, or anything outside the page's width.
+async function overlaps(page) {
+  await page.fill('#Edit1', '0014');
+  await selectMode(page, 1);
+  await compute(page);
+  return page.evaluate(() => {
+    const textBoxes = (element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return [...range.getClientRects()].filter((box) => box.width > 0 && box.height > 0);
+    };
+    const byId = (id) => document.getElementById(id);
+    const options = [...byId('ListBox1').children];
+    const texts = [
+      ...['Label1', 'zahl5', 'zahl1', 'Button1', 'Programm1', 'Hilfe1'].map((id) => [id, byId(id), byId(id)]),
+      ['legend', byId('RadioGroup1').querySelector('legend'), byId('RadioGroup1')],
+      ...[...byId('RadioGroup1').querySelectorAll('label')].map((label, index) => [`mode ${index}`, label, byId('RadioGroup1')]),
+      ...options.map((option) => [option.id, option, option]),
+    ];
+    const controls = ['Edit1', 'Button1', 'ListBox1', 'RadioGroup1'].map((id) => [id, byId(id).getBoundingClientRect()]);
+    const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+    const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+    const problems = [];
+    const placed = texts.flatMap(([name, element, control]) =>
+      textBoxes(element).map((box) => ({ name, box, control: control.getBoundingClientRect() })),
+    );
+    for (const [index, { name, box, control }] of placed.entries()) {
+      if (!inside(box, control)) {
+        problems.push(`${name} leaves its control`);
+      }
+      if (box.left < -0.5 || box.right > document.documentElement.clientWidth + 0.5) {
+        problems.push(`${name} outside the page's width`);
+      }
+      for (const other of placed.slice(index + 1)) {
+        if (other.name !== name && !apart(box, other.box)) {
+          problems.push(`${name} over ${other.name}`);
+        }
+      }
+      if (['Label1', 'zahl5', 'zahl1'].includes(name)) {
+        for (const [id, rect] of controls) {
+          if (!apart(box, rect)) {
+            problems.push(`${name} over ${id}`);
+          }
+        }
+      }
+    }
+    for (const [index, [id, rect]] of controls.entries()) {
+      for (const [other, otherRect] of controls.slice(index + 1)) {
+        if (!apart(rect, otherRect)) {
+          problems.push(`${id} over ${other}`);
+        }
+      }
+    }
+    const entry = byId('Edit1');
+    if (entry.scrollWidth > entry.clientWidth || entry.clientHeight < parseFloat(getComputedStyle(entry).fontSize)) {
+      problems.push('the entry cannot show its four digits');
+    }
+    return [...new Set(problems)];
+  });
+}
+
+// A Chromium whose settings have a minimum font size, as a reader with low
+// vision sets it.
+async function withMinimumFontSize(size, viewport, test) {
+  const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-fonts-'));
+  try {
+    await mkdir(join(folder, 'Default'));
+    await writeFile(
+      join(folder, 'Default', 'Preferences'),
+      JSON.stringify({ webkit: { webprefs: { minimum_font_size: size } } }),
+    );
+    const context = await chromium.launchPersistentContext(folder, { ...browserOptions, viewport });
+    try {
+      const page = await context.newPage();
+      await page.goto(shared.site.url);
+      await page.waitForSelector('#Button1:enabled');
+      await dismissBoxesAsShown(page);
+      await test(page);
+    } finally {
+      await context.close();
+    }
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+describe('zoom and text size', { timeout: 120_000 }, () => {
+  for (const [width, height] of [
+    [320, 568],
+    [800, 600],
+  ]) {
+    it(`leaves nothing overlapping or outside at ${width} x ${height}`, async () => {
+      const page = await windowPage();
+      await page.setViewportSize({ width, height });
+      assert.deepEqual(await overlaps(page), []);
+      await page.context().close();
+    });
+  }
+
+  for (const size of [16, 24]) {
+    it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, async () => {
+      await withMinimumFontSize(size, { width: 800, height: 600 }, async (page) => {
+        const shown = await page.evaluate(() => ({
+          label: parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize),
+          width: document.getElementById('Form1').offsetWidth,
+        }));
+        assert.equal(shown.label, size);
+        assert.ok(Math.abs(shown.width - (241 * size) / 11) < 0.5, `window ${shown.width}`);
+        assert.deepEqual(await overlaps(page), []);
+        const box = await page.locator('#Form1').boundingBox();
+        assert.ok(box.x >= -0.5 && box.y >= -0.5 && box.x + box.width <= 800.5 && box.y + box.height <= 600.5);
+      });
+    });
+  }
+
+  it('enlarges the window at 200 % zoom where the screen has room, and the boxes with it', async () => {
+    // The same 1920 x 1080 screen at 100 % and at 200 % zoom, where a CSS
+    // pixel takes two of the screen's.
+    const sizes = [];
+    for (const zoom of [1, 2]) {
+      const page = await openPage(shared.browser, shared.site.url, {
+        viewport: { width: 1920 / zoom, height: 1080 / zoom },
+        deviceScaleFactor: zoom,
+      });
+      const box = await page.locator('#Form1').boundingBox();
+      assert.ok(box.y >= -0.5 && box.y + box.height <= 1080 / zoom + 0.5, 'inside');
+      await page.click('#Hilfe1');
+      await page.click('#About1');
+      await page.waitForSelector('#message[open]');
+      const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('messageText')).fontSize));
+      sizes.push({ window: box.width * zoom, box: font * zoom });
+      await page.keyboard.press('Enter');
+      await page.context().close();
+    }
+    assert.ok(sizes[1].window > 1.4 * sizes[0].window, JSON.stringify(sizes));
+    assert.ok(sizes[1].box > 1.4 * sizes[0].box, JSON.stringify(sizes));
+  });
+
+  it('shows a whole run of 0014 on a 390 x 844 phone without scrolling', async () => {
+    const page = await openPage(shared.browser, shared.site.url, {
+      viewport: { width: 390, height: 844 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    await dismissBoxesAsShown(page);
+    await page.fill('#Edit1', '0014');
+    await selectMode(page, 1);
+    await page.tap('#Button1');
+    await settle(page);
+    const shown = await page.evaluate(() => {
+      const list = document.getElementById('ListBox1');
+      const frame = list.getBoundingClientRect();
+      return {
+        lines: list.childElementCount,
+        inView: [...list.children].every((option) => {
+          const box = option.getBoundingClientRect();
+          return box.top >= frame.top && box.bottom <= frame.bottom + 0.5 && box.bottom <= innerHeight + 0.5;
+        }),
+        moreBelow: list.classList.contains('more-below'),
+      };
+    });
+    assert.deepEqual(shown, { lines: 42, inView: true, moreBelow: false });
+    await page.context().close();
+  });
 });
 
 describe('on paper', { timeout: 120_000 }, () => {
