@@ -68,6 +68,13 @@ async function selectMode(page, index) {
   await page.check(`#RadioGroup1 input[value="${index}"]`);
 }
 
+// All steps of an entry at once.
+async function computeAllSteps(page, entry) {
+  await page.fill('#Edit1', entry);
+  await selectMode(page, 1);
+  await compute(page);
+}
+
 function assertNoProblems(page) {
   assert.deepEqual(page.problems, []);
 }
@@ -238,9 +245,7 @@ describe('runs', { timeout: 300_000 }, () => {
 
   it('takes seven steps for 0014, the most any entry needs', async () => {
     const page = await windowPage();
-    await page.fill('#Edit1', '0014');
-    await selectMode(page, 1);
-    await compute(page);
+    await computeAllSteps(page, '0014');
     const { lines } = await windowState(page);
     assert.equal(lines.length, 42);
     assert.deepEqual(lines.slice(36), step(7, 7641, 1467, 6174));
@@ -644,9 +649,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
 // boxes show it: a caption over another, text leaving its control, a
 // control over another, or anything outside the page's width.
 async function overlaps(page) {
-  await page.fill('#Edit1', '0014');
-  await selectMode(page, 1);
-  await compute(page);
+  await computeAllSteps(page, '0014');
   return page.evaluate(() => {
     const textBoxes = (element) => {
       const range = document.createRange();
@@ -811,9 +814,7 @@ describe('zoom and text size', { timeout: 120_000 }, () => {
 describe('on paper', { timeout: 120_000 }, () => {
   it('prints the entry, the start number and every line of an all-steps run, black on white', async () => {
     const page = await windowPage();
-    await page.fill('#Edit1', '0014');
-    await selectMode(page, 1);
-    await compute(page);
+    await computeAllSteps(page, '0014');
     const { lines } = await windowState(page);
     assert.equal(lines.length, 42);
     // Printed from a dark scheme too, it is black on white.
