@@ -169,6 +169,8 @@ it('sends each file once on a first visit, and on an update only what changed', 
   const context = await browser.newContext();
   try {
     await cp(siteFolder, folder, { recursive: true });
+    const deployed = new Date(Date.now() - 3600 * 1000);
+    await setTimes(folder, deployed);
     const page = await context.newPage();
     await page.goto(site.url);
     await page.waitForSelector('#Button1:enabled');
@@ -190,10 +192,13 @@ it('sends each file once on a first visit, and on an update only what changed', 
       .map((entry) => `/${join(entry.parentPath ?? entry.path, entry.name).slice(siteFolder.length + 1)}`);
     assert.deepEqual(before.files, ['/', '/.zifferwerk-contents.json', ...siteFiles].sort());
 
-    // A new build in which only the help page changed.
+    // A new build in which only the help page changed, put in place so that
+    // the server's validators miss it: its time is the old one, and the
+    // server answers the worker's conditional request with 304.
     const help = join(folder, 'hilfe.html');
     await writeFile(help, (await readFile(help, 'utf8')).replace('</main>', '<p>Neu.</p></main>'));
     await assembleSite(folder);
+    await utimes(help, deployed, deployed);
     await page.reload();
     await page.waitForSelector('#Button1:enabled');
     // The new build's worker has its cache, and the old one's is gone.
@@ -203,6 +208,7 @@ it('sends each file once on a first visit, and on an update only what changed', 
     }
     const update = log.splice(0);
     t.diagnostic(`update: ${update.join(', ')}`);
+    assert.ok(update.includes('GET /hilfe.html 304'), 'the validators did not miss the change');
     assert.deepEqual(sentBodies(update).sort(), ['/hilfe.html', '/sw.js']);
     const after = await kept();
     assert.deepEqual(after.files, before.files);
