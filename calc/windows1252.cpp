@@ -1,5 +1,6 @@
 #include "windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -110,6 +111,15 @@ std::string fromUtf8(std::string_view utf8)
     std::string bytes;
     bytes.reserve(utf8.size());
     while (!utf8.empty()) {
+        // ASCII, which typed digits are, is the same in both and passes a run
+        // at a time: a pasted entry of millions of digits is copied at once.
+        const auto ascii = std::find_if(
+            utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        bytes.append(utf8.begin(), ascii);
+        utf8.remove_prefix(static_cast<std::size_t>(ascii - utf8.begin()));
+        if (utf8.empty()) {
+            break;
+        }
         const Decoded decoded = decodeOne(utf8);
         if (decoded.length == 0) {
             bytes += unknown;
