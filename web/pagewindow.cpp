@@ -31,11 +31,14 @@ char *PageWindow::entryBuffer(std::size_t length)
 
 namespace {
 
-// Hands a text of the calculation to one of the page's functions.
-template <typename PageFunction> void toPage(PageFunction pageFunction, const std::string &text)
+// Hands a text of the calculation to one of the page's functions, with the
+// further arguments that function takes after it.
+template <typename... Rest>
+void toPage(void (*pageFunction)(const char *, std::size_t, Rest...), const std::string &text,
+            Rest... rest)
 {
     const std::string utf8 = Windows1252::toUtf8(text);
-    pageFunction(utf8.data(), utf8.size());
+    pageFunction(utf8.data(), utf8.size(), rest...);
 }
 
 } // namespace
@@ -78,14 +81,12 @@ int PageWindow::modeIndex() const
 
 void PageWindow::showMessage(const std::string &text)
 {
-    toPage([](const char *bytes, std::size_t length) { pageShowMessage(bytes, length, false); },
-           text);
+    toPage(pageShowMessage, text, false);
 }
 
 void PageWindow::showErrorReport(const std::string &text)
 {
-    toPage([](const char *bytes, std::size_t length) { pageShowMessage(bytes, length, true); },
-           text);
+    toPage(pageShowMessage, text, true);
 }
 
 void PageWindow::Button1Click(int mode)
