@@ -14,10 +14,11 @@ const RadioGroup1 = document.getElementById('RadioGroup1');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
-// The window's size in its own pixels: the menu bar and the client area. A
-// pixel of the window is an eleventh of its text's size: one CSS pixel, or
-// more where the browser's minimum font size enlarges the text.
-const windowSize = { width: 241, height: 244 };
+// The window's size in its own pixels: the menu bar and the client area, and
+// its text of 11 pixels. A pixel of the window is an eleventh of its text's
+// size: one CSS pixel, or more where the browser's minimum font size
+// enlarges the text.
+const windowSize = { width: 241, height: 244, text: 11 };
 // The list's height for a whole run of seven steps: 42 lines of 13 pixels
 // and its frame, 332 pixels more than it has.
 const wholeRunTaller = 332;
@@ -31,10 +32,11 @@ const wholeRunTaller = 332;
 function fitWindowToViewport() {
   const viewport = document.documentElement;
   const [width, height] = [viewport.clientWidth, viewport.clientHeight];
-  const pixel = parseFloat(getComputedStyle(Form1).fontSize) / 11;
+  const windowText = parseFloat(getComputedStyle(Form1).fontSize);
+  const pixel = windowText / windowSize.text;
   const readerText = parseFloat(getComputedStyle(viewport).fontSize);
   const [windowWidth, windowHeight] = [windowSize.width * pixel, windowSize.height * pixel];
-  const largest = (2 * readerText) / (11 * pixel);
+  const largest = (2 * readerText) / windowText;
   let scale = Math.max(1, Math.min(width / windowWidth, height / windowHeight, largest));
   let taller = 0;
   if (height > width) {
