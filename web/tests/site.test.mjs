@@ -31,8 +31,8 @@ after(async () => {
 
 // Runs a test against the site served for it alone, and stops the server
 // whatever the test's outcome.
-async function withSite(test) {
-  const site = await serveSite();
+async function withSite(test, options = {}) {
+  const site = await serveSite(options);
   try {
     await test(site);
   } finally {
@@ -292,10 +292,9 @@ it('brings a new build to those who visited before, within two reloads', { timeo
   }
 });
 
-it('has a help page that fits a phone, passes axe\'s best practices and has its icon', { timeout: 120_000 }, async () => {
+it('has a help page that fits a phone, passes axe\'s best practices and has its icon', { timeout: 120_000 }, () => {
   const log = [];
-  const site = await serveSite({ log });
-  try {
+  return withSite(async (site) => {
     const context = await browser.newContext({ viewport: { width: 320, height: 568 }, isMobile: true });
     const page = await context.newPage();
     await page.goto(new URL('hilfe.html', site.url).href);
@@ -313,7 +312,5 @@ it('has a help page that fits a phone, passes axe\'s best practices and has its 
     const text = await page.locator('main').innerText();
     assert.match(text, /im Browser/i); // what "beenden" does there
     await context.close();
-  } finally {
-    await site.stop();
-  }
+  }, { log });
 });
