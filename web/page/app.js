@@ -32,9 +32,9 @@ const wholeRunTaller = 332;
 function fitWindowToViewport() {
   const viewport = document.documentElement;
   const [width, height] = [viewport.clientWidth, viewport.clientHeight];
-  const windowText = parseFloat(getComputedStyle(Form1).fontSize);
+  const windowText = drawnTextSize(Form1);
   const pixel = windowText / windowSize.text;
-  const readerText = parseFloat(getComputedStyle(viewport).fontSize);
+  const readerText = drawnTextSize(document.body);
   const [windowWidth, windowHeight] = [windowSize.width * pixel, windowSize.height * pixel];
   const largest = (2 * readerText) / windowText;
   let scale = Math.max(1, Math.min(width / windowWidth, height / windowHeight, largest));
@@ -54,6 +54,27 @@ function fitWindowToViewport() {
   Form1.style.setProperty('--left', `${left}px`);
   Form1.style.setProperty('--top', `${top}px`);
   stepList.showWhetherMoreBelow();
+}
+
+// The size that text in element is drawn at. Firefox applies a reader's
+// minimum font size only as it draws, and reports the page's own size, so
+// the width of a line of digits is compared with the same line at a size
+// beyond any minimum. Where glyphs are placed on whole pixels that measure is
+// a few percent out, so it counts only where the text is clearly larger.
+function drawnTextSize(element) {
+  const lineWidth = (fontSize) => {
+    const line = document.createElement('span');
+    line.textContent = '0123456789';
+    Object.assign(line.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', fontSize });
+    element.append(line);
+    const lineBox = line.getBoundingClientRect();
+    line.remove();
+    return lineBox.width;
+  };
+  const stated = parseFloat(getComputedStyle(element).fontSize);
+  const beyondAnyMinimum = 100;
+  const drawn = (beyondAnyMinimum * lineWidth('inherit')) / lineWidth(`${beyondAnyMinimum}px`);
+  return drawn > 1.05 * stated ? drawn : stated;
 }
 
 // The step list: one option for each line, the line's text with its spaces.
