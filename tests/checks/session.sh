@@ -24,7 +24,7 @@ load_variables() {
 
 start_x11() {
     # Xvfb picks a free display and writes its number once it takes clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp \
         3>"$folder/x11.display" </dev/null >"$folder/x11.log" 2>&1 &
     echo $! >"$folder/x11.pid"
     wait_for 100 grep -q '^[0-9]' "$folder/x11.display" || fail "Xvfb did not start: $(cat "$folder/x11.log")"

@@ -10,6 +10,7 @@ import {
   useBrowserAndSite,
   windowState,
 } from './browser.mjs';
+import { luminancesInPage } from './in-page.mjs';
 
 const shared = useBrowserAndSite();
 
@@ -33,44 +34,6 @@ it('has no violation that axe-core finds: at the start, after a run, with a box 
   assert.deepEqual(await violations(page), []);
   await page.click('#Hilfe1');
   assert.deepEqual(await violations(page), []);
-  await page.context().close();
-});
-
-it('does a whole run with the keyboard alone', { timeout: 120_000 }, async () => {
-  const page = await openPage(shared.browser, shared.site.url);
-  assert.equal(await focused(page), 'Button1');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'Edit1');
-  await page.keyboard.press('Backspace');
-  await page.keyboard.type('0014');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'ListBox1');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'mode');
-  await page.keyboard.press('ArrowDown'); // "alle Schritte zugleich"
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await focused(page), 'Edit1');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#message[open]');
-  assert.equal(await focused(page), 'messageOk');
-  await page.keyboard.press('Enter');
-  await settle(page);
-  const state = await windowState(page);
-  assert.equal(state.lines.length, 42);
-  assert.equal(state.mode, 1);
-  // The list is read line by line with the arrow keys.
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'ListBox1');
-  await page.keyboard.press('ArrowDown');
-  await page.keyboard.press('End');
-  const active = await page.getAttribute('#ListBox1', 'aria-activedescendant');
-  assert.equal(await page.getAttribute(`#${active}`, 'aria-selected'), 'true');
-  assert.equal(await page.textContent(`#${active}`), ' ');
-  await page.keyboard.press('ArrowUp');
-  const previous = await page.getAttribute('#ListBox1', 'aria-activedescendant');
-  assert.equal(await page.textContent(`#${previous}`), '  6174');
-  assert.ok(await page.locator(`#${previous}`).isVisible());
   await page.context().close();
 });
 
@@ -262,34 +225,7 @@ describe('in forced colours (Windows High Contrast)', { timeout: 120_000 }, () =
 });
 
 describe('in a dark colour scheme', { timeout: 120_000 }, () => {
-  // The relative luminance of each element's text and background colour
-  // (its own, or the nearest one behind it), from 0 (black) to 1 (white).
-  const luminances = (page, selectors) =>
-    page.evaluate((chosen) => {
-      const channel = (value) => {
-        const c = value / 255;
-        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-      };
-      const luminance = (color) => {
-        const [r, g, b] = color.match(/[\d.]+/g).map(Number);
-        return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-      };
-      const background = (element) => {
-        for (let node = element; node; node = node.parentElement) {
-          const color = getComputedStyle(node).backgroundColor;
-          if (!/rgba\(.*, 0\)$|transparent/.test(color)) {
-            return color;
-          }
-        }
-        return 'rgb(255, 255, 255)';
-      };
-      return Object.fromEntries(
-        chosen.map((selector) => {
-          const element = document.querySelector(selector);
-          return [selector, { text: luminance(getComputedStyle(element).color), background: luminance(background(element)) }];
-        }),
-      );
-    }, selectors);
+  const luminances = (page, selectors) => page.evaluate(luminancesInPage, selectors);
 
   const assertLightOnDark = (shown) => {
     for (const [selector, { text, background }] of Object.entries(shown)) {

@@ -10,6 +10,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { windowStateInPage } from './in-page.mjs';
 
 // The site as it ships (the web zip, unpacked by the fixture "web_unpack"),
 // the page's sources, and the calculation's WebAssembly as the build made it.
@@ -149,16 +150,24 @@ export async function openPage(browser, url = fileUrl, options = {}) {
   return page;
 }
 
-// What the window shows: the lines of the step list, the entry, the start
-// number and the chosen mode.
-export function windowState(page) {
-  return page.evaluate(() => ({
-    lines: [...document.querySelectorAll('#ListBox1 [role="option"]')].map((o) => o.textContent),
-    entry: document.getElementById('Edit1').value,
-    startNumber: document.getElementById('zahl1').textContent,
-    mode: Number(document.querySelector('#RadioGroup1 input:checked').value),
-  }));
-}
+export const windowState = (page) => page.evaluate(windowStateInPage);
+
+// The texts of the window's message boxes.
+export const messages = {
+  end: 'Ende des Algorithmus erreicht.',
+  tooLong: 'Die Zahl darf maximal 4 Stellen lang sein',
+  invalid: '           Zahl ungültig             ',
+};
+
+// The six lines of one step.
+export const stepLines = (number, big, small, difference) => [
+  `Schritt ${number}`,
+  `  ${big}`,
+  `- ${small}`,
+  '-----------',
+  `  ${difference}`,
+  ' ',
+];
 
 // Records every message box as it opens, with what the window showed at
 // that moment, and dismisses it with its OK button after a short while, as

@@ -1,36 +1,18 @@
 // The page as the window of Zifferwerk: its start, its runs, its message
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { promisify } from 'node:util';
-import { chromium } from 'playwright-core';
+import { listInViewInPage } from './in-page.mjs';
 import {
-  browserOptions,
   dismissBoxesAsShown,
+  messages,
   openPage,
   settle,
   shownBoxes,
+  stepLines as step,
   useBrowserAndSite,
   windowState,
 } from './browser.mjs';
-
-const end = 'Ende des Algorithmus erreicht.';
-const tooLong = 'Die Zahl darf maximal 4 Stellen lang sein';
-const invalid = '           Zahl ungültig             ';
-
-// The six lines of one step.
-const step = (number, big, small, difference) => [
-  `Schritt ${number}`,
-  `  ${big}`,
-  `- ${small}`,
-  '-----------',
-  `  ${difference}`,
-  ' ',
-];
 
 const shared = useBrowserAndSite();
 
@@ -203,6 +185,8 @@ describe('start', { timeout: 300_000 }, () => {
   }
 });
 
+const { end, tooLong, invalid } = messages;
+
 describe('runs', { timeout: 300_000 }, () => {
   it('lists all steps of 1 at once, then announces the end', async () => {
     const page = await windowPage();
@@ -240,15 +224,6 @@ describe('runs', { timeout: 300_000 }, () => {
       ...step(2, 9990, 999, 8991),
     ]);
     assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
-    await page.context().close();
-  });
-
-  it('takes seven steps for 0014, the most any entry needs', async () => {
-    const page = await windowPage();
-    await computeAllSteps(page, '0014');
-    const { lines } = await windowState(page);
-    assert.equal(lines.length, 42);
-    assert.deepEqual(lines.slice(36), step(7, 7641, 1467, 6174));
     await page.context().close();
   });
 
@@ -413,39 +388,15 @@ describe('pasted entries', { timeout: 300_000 }, () => {
 });
 
 describe('key filter', { timeout: 300_000 }, () => {
-  // The entry starts as "1" with the cursor at its end.
-  const cases = [
-    { keys: ['a', 'Shift+Z'], entry: '1' },
-    { keys: ['Space', 'Minus', 'Comma', 'Period', '+'], entry: '1' },
-    { keys: ['2', '0', '9'], entry: '1209' },
-    { keys: ['Backspace'], entry: '' },
-    { keys: ['4', 'Backspace'], entry: '1' },
-    { keys: ['Home', '9'], entry: '91' },
-    { keys: ['ArrowLeft', 'Delete'], entry: '' },
-  ];
-  for (const { keys, entry } of cases) {
-    it(`typing ${keys.join(' ')} leaves "${entry}"`, async () => {
-      const page = await windowPage();
-      await page.focus('#Edit1');
-      await page.keyboard.press('End');
-      for (const key of keys) {
-        await page.keyboard.press(key);
-      }
-      assert.equal((await windowState(page)).entry, entry);
-      assert.deepEqual(await shownBoxes(page), []);
-      await page.context().close();
-    });
-  }
+  // Typing, and the editing shortcuts without a clipboard, in every engine:
+  // every-engine.mjs.
 
-  // As in the desktop window, where such a shortcut types a control
+  // As in the desktop window, where a paste shortcut types a control
   // character: the entry holds "34" with the cursor at its end, the
   // clipboard "12a".
   for (const { keys, entry } of [
     { keys: ['Control+V'], entry: '34' },
     { keys: ['Meta+V'], entry: '34' },
-    { keys: ['Control+A', '7'], entry: '347' },
-    { keys: ['Backspace', 'Control+Z'], entry: '3' },
-    { keys: ['Control+X'], entry: '34' },
   ]) {
     it(`drops the shortcuts in ${keys.join(' ')}: "${entry}"`, async () => {
       const page = await windowPage();
@@ -460,40 +411,6 @@ describe('key filter', { timeout: 300_000 }, () => {
       await page.context().close();
     });
   }
-
-  // Which shortcuts the entry keeps from the browser: only those that edit
-  // it. The keys are given to the entry as events, so that the browser's
-  // own shortcuts are asked about without being carried out.
-  const shortcuts = [
-    ...['a', 'c', 'v', 'x', 'y', 'z', 'Z', 'V'].flatMap((key) => [
-      { key, ctrlKey: true, dropped: true },
-      { key, metaKey: true, dropped: true },
-    ]),
-    ...['f', 'p', 'r', 's', 'l', 't', 'n', 'w', 'd', 'h', 'j', 'o', 'u', 'q', '+', '-', '=', '0', 'F5']
-      .map((key) => ({ key, ctrlKey: true, dropped: false })),
-    { key: 'Tab', ctrlKey: true, dropped: false },
-    { key: 'PageDown', ctrlKey: true, dropped: false },
-    { key: 'f', metaKey: true, dropped: false },
-    { key: 'I', ctrlKey: true, shiftKey: true, dropped: false },
-    { key: 'F5', dropped: false },
-    { key: 'F11', dropped: false },
-  ];
-  it('keeps only the editing shortcuts from the browser', async () => {
-    const page = await windowPage();
-    const outcomes = await page.evaluate(
-      (keys) =>
-        keys.map(({ dropped, ...init }) => {
-          const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
-          return { ...init, dropped: !document.getElementById('Edit1').dispatchEvent(event) };
-        }),
-      shortcuts,
-    );
-    assert.deepEqual(
-      outcomes,
-      shortcuts.map(({ dropped, ...init }) => ({ ...init, dropped })),
-    );
-    await page.context().close();
-  });
 
   it('lets the context menu\'s "Einfügen" paste what the keys may not', async () => {
     const page = await windowPage();
@@ -645,121 +562,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
   }
 });
 
-// What overlaps in the window after an all-steps run of 0014, as bounding
-// boxes show it: a caption over another, text leaving its control, a
-// control over another, or anything outside the page's width.
-async function overlaps(page) {
-  await computeAllSteps(page, '0014');
-  return page.evaluate(() => {
-    const textBoxes = (element) => {
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      return [...range.getClientRects()].filter((box) => box.width > 0 && box.height > 0);
-    };
-    const byId = (id) => document.getElementById(id);
-    const options = [...byId('ListBox1').children];
-    const texts = [
-      ...['Label1', 'zahl5', 'zahl1', 'Button1', 'Programm1', 'Hilfe1'].map((id) => [id, byId(id), byId(id)]),
-      ['legend', byId('RadioGroup1').querySelector('legend'), byId('RadioGroup1')],
-      ...[...byId('RadioGroup1').querySelectorAll('label')].map((label, index) => [`mode ${index}`, label, byId('RadioGroup1')]),
-      ...options.map((option) => [option.id, option, option]),
-    ];
-    const controls = ['Edit1', 'Button1', 'ListBox1', 'RadioGroup1'].map((id) => [id, byId(id).getBoundingClientRect()]);
-    const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
-    const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
-    const problems = [];
-    const placed = texts.flatMap(([name, element, control]) =>
-      textBoxes(element).map((box) => ({ name, box, control: control.getBoundingClientRect() })),
-    );
-    for (const [index, { name, box, control }] of placed.entries()) {
-      if (!inside(box, control)) {
-        problems.push(`${name} leaves its control`);
-      }
-      if (box.left < -0.5 || box.right > document.documentElement.clientWidth + 0.5) {
-        problems.push(`${name} outside the page's width`);
-      }
-      for (const other of placed.slice(index + 1)) {
-        if (other.name !== name && !apart(box, other.box)) {
-          problems.push(`${name} over ${other.name}`);
-        }
-      }
-      if (['Label1', 'zahl5', 'zahl1'].includes(name)) {
-        for (const [id, rect] of controls) {
-          if (!apart(box, rect)) {
-            problems.push(`${name} over ${id}`);
-          }
-        }
-      }
-    }
-    for (const [index, [id, rect]] of controls.entries()) {
-      for (const [other, otherRect] of controls.slice(index + 1)) {
-        if (!apart(rect, otherRect)) {
-          problems.push(`${id} over ${other}`);
-        }
-      }
-    }
-    const entry = byId('Edit1');
-    if (entry.scrollWidth > entry.clientWidth || entry.clientHeight < parseFloat(getComputedStyle(entry).fontSize)) {
-      problems.push('the entry cannot show its four digits');
-    }
-    return [...new Set(problems)];
-  });
-}
-
-// A Chromium whose settings have a minimum font size, as a reader with low
-// vision sets it.
-async function withMinimumFontSize(size, viewport, test) {
-  const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-fonts-'));
-  try {
-    await mkdir(join(folder, 'Default'));
-    await writeFile(
-      join(folder, 'Default', 'Preferences'),
-      JSON.stringify({ webkit: { webprefs: { minimum_font_size: size } } }),
-    );
-    const context = await chromium.launchPersistentContext(folder, { ...browserOptions, viewport });
-    try {
-      const page = await context.newPage();
-      await page.goto(shared.site.url);
-      await page.waitForSelector('#Button1:enabled');
-      await dismissBoxesAsShown(page);
-      await test(page);
-    } finally {
-      await context.close();
-    }
-  } finally {
-    await rm(folder, { recursive: true, force: true });
-  }
-}
-
 describe('zoom and text size', { timeout: 120_000 }, () => {
-  for (const [width, height] of [
-    [320, 568],
-    [800, 600],
-  ]) {
-    it(`leaves nothing overlapping or outside at ${width} x ${height}`, async () => {
-      const page = await windowPage();
-      await page.setViewportSize({ width, height });
-      assert.deepEqual(await overlaps(page), []);
-      await page.context().close();
-    });
-  }
-
-  for (const size of [16, 24]) {
-    it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, async () => {
-      await withMinimumFontSize(size, { width: 800, height: 600 }, async (page) => {
-        const shown = await page.evaluate(() => ({
-          label: parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize),
-          width: document.getElementById('Form1').offsetWidth,
-        }));
-        assert.equal(shown.label, size);
-        assert.ok(Math.abs(shown.width - (241 * size) / 11) < 0.5, `window ${shown.width}`);
-        assert.deepEqual(await overlaps(page), []);
-        const box = await page.locator('#Form1').boundingBox();
-        assert.ok(box.x >= -0.5 && box.y >= -0.5 && box.x + box.width <= 800.5 && box.y + box.height <= 600.5);
-      });
-    });
-  }
-
   it('enlarges the window at 200 % zoom where the screen has room, and the boxes with it', async () => {
     // The same 1920 x 1080 screen at 100 % and at 200 % zoom, where a CSS
     // pixel takes two of the screen's.
@@ -783,7 +586,7 @@ describe('zoom and text size', { timeout: 120_000 }, () => {
     assert.ok(sizes[1].box > 1.4 * sizes[0].box, JSON.stringify(sizes));
   });
 
-  it('shows a whole run of 0014 on a 390 x 844 phone without scrolling', async () => {
+  it('shows a whole run of 0014, started by touch, on a 390 x 844 phone without scrolling', async () => {
     const page = await openPage(shared.browser, shared.site.url, {
       viewport: { width: 390, height: 844 },
       hasTouch: true,
@@ -794,30 +597,17 @@ describe('zoom and text size', { timeout: 120_000 }, () => {
     await selectMode(page, 1);
     await page.tap('#Button1');
     await settle(page);
-    const shown = await page.evaluate(() => {
-      const list = document.getElementById('ListBox1');
-      const frame = list.getBoundingClientRect();
-      return {
-        lines: list.childElementCount,
-        inView: [...list.children].every((option) => {
-          const box = option.getBoundingClientRect();
-          return box.top >= frame.top && box.bottom <= frame.bottom + 0.5 && box.bottom <= innerHeight + 0.5;
-        }),
-        moreBelow: list.classList.contains('more-below'),
-      };
-    });
+    const shown = await page.evaluate(listInViewInPage);
     assert.deepEqual(shown, { lines: 42, inView: true, moreBelow: false });
     await page.context().close();
   });
 });
 
 describe('on paper', { timeout: 120_000 }, () => {
-  it('prints the entry, the start number and every line of an all-steps run, black on white', async () => {
+  // What is printed, in every engine: every-engine.mjs.
+  it('prints the window black on white, also from a dark scheme', async () => {
     const page = await windowPage();
     await computeAllSteps(page, '0014');
-    const { lines } = await windowState(page);
-    assert.equal(lines.length, 42);
-    // Printed from a dark scheme too, it is black on white.
     await page.emulateMedia({ media: 'print', colorScheme: 'dark' });
     const colours = await page.evaluate(() =>
       [...document.querySelectorAll('#Label1, #Edit1, #zahl5, #zahl1, #ListBox1 [role="option"]')].map(
@@ -825,23 +615,6 @@ describe('on paper', { timeout: 120_000 }, () => {
       ),
     );
     assert.deepEqual([...new Set(colours)], ['rgb(0, 0, 0)']);
-
-    const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-print-'));
-    try {
-      const pdf = join(folder, 'print.pdf');
-      await writeFile(pdf, await page.pdf({ format: 'A4' }));
-      const { stdout } = await promisify(execFile)('pdftotext', ['-layout', pdf, '-']);
-      const printed = stdout.split('\n').map((line) => line.trim()).filter(Boolean);
-      assert.ok(printed.some((line) => /Zahl für Berechnung\s+0014/.test(line)), stdout);
-      assert.ok(printed.some((line) => /Startnummer:\s+0014/.test(line)), stdout);
-      assert.ok(!/Programm|rechnen/.test(stdout), 'the menu or the button is printed');
-      // Every line of the list, in order.
-      const listed = lines.map((line) => line.trim()).filter(Boolean);
-      const start = printed.indexOf('Schritt 1');
-      assert.deepEqual(printed.slice(start, start + listed.length), listed);
-    } finally {
-      await rm(folder, { recursive: true, force: true });
-    }
     await page.context().close();
   });
 });

@@ -1,0 +1,263 @@
+// The three browser engines that people meet the page in, each behind the
+// same small interface, so that one suite (every-engine.mjs) runs in all of
+// them: Debian's Chromium over its DevTools protocol and Debian's Firefox
+// ESR over WebDriver BiDi, both through Puppeteer, and WebKitGTK's
+// MiniBrowser, the engine of Safari, through its WebDriver, on the X display
+// in DISPLAY.
+//
+// launchEngine(name, settings) starts one. settings.dark asks for a dark
+// colour scheme, settings.minimumFontSize for a reader's minimum font size
+// (not in MiniBrowser, which cannot be given one). engine.open(url, { width,
+// height }) gives a page, with its own storage, in a viewport of that size:
+//   goto(url)              a new address, loaded
+//   evaluate(fn, ...args)  fn's result, run in the page
+//   waitFor(fn, ...args)   waits until fn, run in the page, is true
+//   click(selector), press('Control+a'), type(text)   as a person does
+//   screenshot()           a PNG
+//   pdf()                  the page printed to A4, or null where the
+//                          engine's driver cannot print
+//   viewport               its { width, height }: MiniBrowser's window is
+//                          never narrower than its tool bar, 447 pixels
+//   close()
+import { spawn } from 'node:child_process';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import puppeteer from 'puppeteer-core';
+import { browserOptions } from './browser.mjs';
+
+export const engineNames = ['chromium', 'firefox', 'webkit'];
+
+// Waits until check() gives something true, and gives that.
+async function until(check, what, timeout = 15_000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check().catch(() => false);
+    if (value) {
+      return value;
+    }
+    if (Date.now() > end) {
+      throw new Error(`timed out waiting for ${what}`);
+    }
+    await sleep(50);
+  }
+}
+
+// What every engine's page shares: waiting on the page, and keys given as
+// "Control+Shift+a" pressed in order and let go in reverse.
+function withCommonParts(page) {
+  return {
+    ...page,
+    waitFor: (fn, ...args) => until(() => page.evaluate(fn, ...args), fn.toString()),
+    press: (keys) => {
+      const parts = keys.length > 1 ? keys.split(/\+(?!$)/) : [keys];
+      return page.pressKeys(parts.slice(0, -1), parts.at(-1));
+    },
+  };
+}
+
+async function launchThroughPuppeteer(name, options) {
+  const browser = await puppeteer.launch({ headless: true, ...options });
+  return {
+    name,
+    version: await browser.version(),
+    async open(url, { width = 800, height = 600 } = {}) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width, height });
+      await page.goto(url);
+      return withCommonParts({
+        viewport: { width, height },
+        goto: (address) => page.goto(address),
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        click: (selector) => page.click(selector),
+        async pressKeys(modifiers, key) {
+          for (const modifier of modifiers) {
+            await page.keyboard.down(modifier);
+          }
+          await page.keyboard.press(key);
+          for (const modifier of [...modifiers].reverse()) {
+            await page.keyboard.up(modifier);
+          }
+        },
+        type: (text) => page.keyboard.type(text),
+        screenshot: () => page.screenshot(),
+        pdf: () => page.pdf({ format: 'A4' }),
+        close: () => context.close(),
+      });
+    },
+    close: () => browser.close(),
+  };
+}
+
+// Chromium takes its minimum font size from its profile's preferences.
+async function launchChromium({ dark = false, minimumFontSize } = {}) {
+  const profile = await mkdtemp(join(tmpdir(), 'zifferwerk-chromium-'));
+  if (minimumFontSize) {
+    await mkdir(join(profile, 'Default'));
+    await writeFile(
+      join(profile, 'Default', 'Preferences'),
+      JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimumFontSize } } }),
+    );
+  }
+  const engine = await launchThroughPuppeteer('chromium', {
+    browser: 'chrome',
+    executablePath: browserOptions.executablePath,
+    args: [...browserOptions.args, ...(dark ? ['--force-dark-mode'] : [])],
+    userDataDir: profile,
+  });
+  return {
+    ...engine,
+    close: async () => {
+      await engine.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+function launchFirefox({ dark = false, minimumFontSize } = {}) {
+  return launchThroughPuppeteer('firefox', {
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    extraPrefsFirefox: {
+      'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+      ...(minimumFontSize ? { 'font.minimum-size.x-western': minimumFontSize } : {}),
+    },
+  });
+}
+
+// WebDriver's names for the keys that are not characters.
+const webDriverKeys = {
+  Backspace: '\uE003',
+  Tab: '\uE004',
+  Enter: '\uE007',
+  Shift: '\uE008',
+  Control: '\uE009',
+  Alt: '\uE00A',
+  Escape: '\uE00C',
+  PageUp: '\uE00E',
+  PageDown: '\uE00F',
+  End: '\uE010',
+  Home: '\uE011',
+  ArrowLeft: '\uE012',
+  ArrowUp: '\uE013',
+  ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
+  Delete: '\uE017',
+  F5: '\uE035',
+  Meta: '\uE03D',
+};
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+
+// A free port on this machine for the driver: the kernel's pick for a
+// listener that is closed at once.
+async function freePort() {
+  const server = createServer();
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const { port } = server.address();
+  await new Promise((done) => server.close(done));
+  return port;
+}
+
+// Each page is a WebDriver session of its own: a MiniBrowser of its own,
+// whose storage ends with it.
+async function launchWebKit({ dark = false, minimumFontSize } = {}) {
+  if (minimumFontSize) {
+    throw new Error('MiniBrowser cannot be given a minimum font size');
+  }
+  const port = await freePort();
+  const driver = spawn(process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver', [`--port=${port}`], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+  const exited = new Promise((done) => driver.once('exit', done));
+  const base = `http://127.0.0.1:${port}`;
+  const send = async (method, path, body) => {
+    const response = await fetch(`${base}${path}`, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body && JSON.stringify(body),
+    });
+    const { value } = await response.json();
+    if (!response.ok) {
+      throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+    }
+    return value;
+  };
+  await until(() => send('GET', '/status').then((status) => status.ready), 'WebKitWebDriver');
+  const browserArgs = ['--automation', ...(dark ? ['--dark-mode'] : [])];
+  const newSession = () =>
+    send('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: process.env.WEBKIT_MINIBROWSER, args: browserArgs },
+        },
+      },
+    });
+  const first = await newSession();
+  await send('DELETE', `/session/${first.sessionId}`);
+  return {
+    name: 'webkit',
+    version: `WebKitGTK ${first.capabilities.browserVersion}`,
+    async open(url, { width = 800, height = 600 } = {}) {
+      const { sessionId } = await newSession();
+      const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
+      const evaluate = async (fn, ...args) => {
+        const script = `const done = arguments[arguments.length - 1];
+          Promise.resolve(arguments[0]).then((args) => (${fn})(...args)).then(
+            (value) => done({ value }),
+            (error) => done({ error: String(error && error.stack || error) }));`;
+        const result = await session('POST', '/execute/async', { script, args: [args] });
+        if (result.error) {
+          throw new Error(result.error);
+        }
+        return result.value;
+      };
+      const sendKeys = async (keys) => {
+        await session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
+        await session('DELETE', '/actions');
+      };
+      const keyValue = (key) => webDriverKeys[key] ?? key;
+      await session('POST', '/timeouts', { script: 120_000 });
+      // The window is the viewport and MiniBrowser's bar above it.
+      const rect = await session('POST', '/window/rect', { width, height });
+      const inner = await evaluate(() => [innerWidth, innerHeight]);
+      await session('POST', '/window/rect', { width: width + rect.width - inner[0], height: height + rect.height - inner[1] });
+      const [shownWidth, shownHeight] = await evaluate(() => [innerWidth, innerHeight]);
+      await session('POST', '/url', { url });
+      return withCommonParts({
+        viewport: { width: shownWidth, height: shownHeight },
+        goto: (address) => session('POST', '/url', { url: address }),
+        evaluate,
+        async click(selector) {
+          const element = await session('POST', '/element', { using: 'css selector', value: selector });
+          await session('POST', `/element/${element[elementKey]}/click`, {});
+        },
+        pressKeys: (modifiers, key) =>
+          sendKeys([
+            ...[...modifiers, key].map((name) => ({ type: 'keyDown', value: keyValue(name) })),
+            ...[...modifiers, key].reverse().map((name) => ({ type: 'keyUp', value: keyValue(name) })),
+          ]),
+        type: (text) =>
+          sendKeys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
+        screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
+        pdf: () => null, // WebKitWebDriver has no print command
+        close: () => session('DELETE', ''),
+      });
+    },
+    close: async () => {
+      driver.kill();
+      await exited;
+    },
+  };
+}
+
+export function launchEngine(name, settings) {
+  const launch = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name];
+  if (!launch) {
+    throw new Error(`no engine "${name}": one of ${engineNames.join(', ')}`);
+  }
+  return launch(settings);
+}

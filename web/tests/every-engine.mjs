@@ -1,0 +1,407 @@
+// What the page must do alike in every engine its people use (engines.mjs):
+// the engine is named in ZIFFERWERK_ENGINE, and this suite runs once for
+// each. It drives the page as a person does, through keys and clicks, and
+// looks at what is on screen.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { promisify } from 'node:util';
+import { fileUrl, messages, serveSite, stepLines as step, windowState } from './browser.mjs';
+import { launchEngine } from './engines.mjs';
+import { listInViewInPage, luminancesInPage, overlapsInPage } from './in-page.mjs';
+
+const engineName = process.env.ZIFFERWERK_ENGINE;
+
+// The whole run of 0014, seven steps, the most any entry needs.
+const run0014 = [
+  ...step(1, 4100, 14, 4086),
+  ...step(2, 8640, 468, 8172),
+  ...step(3, 8721, 1278, 7443),
+  ...step(4, 7443, 3447, 3996),
+  ...step(5, 9963, 3699, 6264),
+  ...step(6, 6642, 2466, 4176),
+  ...step(7, 7641, 1467, 6174),
+];
+
+let engine;
+let site;
+before(async () => {
+  engine = await launchEngine(engineName);
+  console.log(`${engineName}: ${engine.version}`);
+  site = await serveSite();
+});
+after(async () => {
+  await engine?.close();
+  await site?.stop();
+});
+
+// Runs test on a page of the site, ready for commands, and closes it
+// whatever the outcome.
+async function withWindow(test, { url = site.url, width = 800, height = 600, inEngine = engine } = {}) {
+  const page = await inEngine.open(url, { width, height });
+  try {
+    // Ready, with the focus where the window puts it.
+    await page.waitFor(() => !document.getElementById('Button1').disabled && document.activeElement !== document.body);
+    await test(page);
+  } finally {
+    await page.close();
+  }
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
+const settle = (page) => page.waitFor(() => document.getElementById('Form1').getAttribute('aria-busy') !== 'true');
+
+// The open message box, once it is open: its title, its text, whether it
+// has the error sign, and where the focus is.
+async function openBox(page) {
+  await page.waitFor(() => document.getElementById('message').open);
+  return page.evaluate(() => ({
+    title: document.getElementById('messageTitle').textContent,
+    text: document.getElementById('messageText').textContent,
+    error: document.getElementById('messageErrorSign').getClientRects().length > 0,
+    focus: document.activeElement.id,
+  }));
+}
+
+// Types an entry as a person does: into the entry, over what it held.
+async function typeEntry(page, entry) {
+  await page.click('#Edit1');
+  await page.press('End');
+  for (let left = (await windowState(page)).entry.length; left > 0; left -= 1) {
+    await page.press('Backspace');
+  }
+  await page.type(entry);
+}
+
+async function computeAllSteps(page, entry) {
+  await typeEntry(page, entry);
+  await page.click('#RadioGroup1 input[value="1"]');
+  await page.click('#Button1');
+  assert.equal((await openBox(page)).text, messages.end);
+  await page.press('Enter');
+  await settle(page);
+}
+
+describe(`in ${engineName}`, { timeout: 300_000 }, () => {
+  for (const [where, url] of [
+    ['over HTTP', () => site.url],
+    ['from its folder', () => fileUrl],
+  ]) {
+    it(`starts ${where} as the desktop window does, with the focus on "rechnen"`, () =>
+      withWindow(
+        async (page) => {
+          const shown = await page.evaluate(() => ({
+            title: document.title,
+            lang: document.documentElement.lang,
+            captions: ['Label1', 'zahl5', 'Button1', 'Programm1', 'Hilfe1'].map(
+              (id) => document.getElementById(id).textContent,
+            ),
+            modes: [...document.querySelectorAll('#RadioGroup1 legend, #RadioGroup1 label')].map((label) => label.textContent),
+          }));
+          assert.deepEqual(shown, {
+            title: 'Zifferwerk',
+            lang: 'de',
+            captions: ['Zahl für Berechnung', 'Startnummer:', 'rechnen', 'Programm', '?'],
+            modes: ['Rechenmöglichkeiten', 'jeden Schritt einzeln', 'alle Schritte zugleich'],
+          });
+          assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
+          assert.equal(await focused(page), 'Button1');
+          await page.press('Enter');
+          await settle(page);
+          assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+        },
+        { url: url() },
+      ));
+  }
+
+  it('lists a run of 0014 one step per command, and ends it with a box', () =>
+    withWindow(async (page) => {
+      await typeEntry(page, '0014');
+      for (let command = 1; command <= 6; command += 1) {
+        await page.press('Enter');
+        await settle(page);
+        assert.deepEqual((await windowState(page)).lines, run0014.slice(0, 6 * command));
+      }
+      await page.press('Enter');
+      assert.deepEqual(await openBox(page), { title: 'Zifferwerk', text: messages.end, error: false, focus: 'messageOk' });
+      await page.press('Enter');
+      await settle(page);
+      assert.deepEqual(await windowState(page), { lines: run0014, entry: '0014', startNumber: '0014', mode: 0 });
+      assert.equal(await focused(page), 'Edit1');
+    }));
+
+  it('lists all steps of 0014 at once', () =>
+    withWindow(async (page) => {
+      await computeAllSteps(page, '0014');
+      assert.deepEqual(await windowState(page), { lines: run0014, entry: '0014', startNumber: '0014', mode: 1 });
+    }));
+
+  for (const { entry, text, after } of [
+    { entry: '12345', text: messages.tooLong, after: '1' },
+    { entry: '5555', text: messages.invalid, after: '5555' },
+  ]) {
+    it(`answers ${entry} with the error box "${text.trim()}"`, () =>
+      withWindow(async (page) => {
+        await typeEntry(page, entry);
+        await page.click('#Button1');
+        assert.deepEqual(await openBox(page), { title: 'Zifferwerk', text, error: false, focus: 'messageOk' });
+        await page.click('#messageOk');
+        await settle(page);
+        assert.deepEqual(await windowState(page), { lines: [], entry: after, startNumber: '0', mode: 0 });
+      }));
+  }
+
+  // The entry starts as "1" with the cursor at its end. As in the desktop
+  // window, a shortcut that would edit it types nothing.
+  for (const { keys, entry } of [
+    { keys: ['a', 'Shift+Z', ' ', '-', ',', '.', '+'], entry: '1' },
+    { keys: ['2', '0', '9'], entry: '1209' },
+    { keys: ['Backspace'], entry: '' },
+    { keys: ['4', 'Backspace'], entry: '1' },
+    { keys: ['Home', '9'], entry: '91' },
+    { keys: ['ArrowLeft', 'Delete'], entry: '' },
+    { keys: ['Control+a', '7'], entry: '17' },
+    { keys: ['Backspace', 'Control+z'], entry: '' },
+    { keys: ['Control+x'], entry: '1' },
+  ]) {
+    it(`takes only digits and plain editing keys in the entry: ${keys.join(' ')} leaves "${entry}"`, () =>
+      withWindow(async (page) => {
+        await page.click('#Edit1');
+        await page.press('End');
+        for (const key of keys) {
+          await page.press(key);
+        }
+        assert.equal((await windowState(page)).entry, entry);
+        assert.equal(await page.evaluate(() => document.getElementById('message').open), false);
+      }));
+  }
+
+  // Which shortcuts the entry keeps from the browser: only those that edit
+  // it. The keys are given to the entry as events, so that the browser's
+  // own shortcuts are asked about without being carried out.
+  const shortcuts = [
+    ...['a', 'c', 'v', 'x', 'y', 'z', 'Z', 'V'].flatMap((key) => [
+      { key, ctrlKey: true, dropped: true },
+      { key, metaKey: true, dropped: true },
+    ]),
+    ...['f', 'p', 'r', 's', 'l', 't', 'n', 'w', 'd', 'h', 'j', 'o', 'u', 'q', '+', '-', '=', '0', 'F5']
+      .map((key) => ({ key, ctrlKey: true, dropped: false })),
+    { key: 'Tab', ctrlKey: true, dropped: false },
+    { key: 'PageDown', ctrlKey: true, dropped: false },
+    { key: 'f', metaKey: true, dropped: false },
+    { key: 'I', ctrlKey: true, shiftKey: true, dropped: false },
+    { key: 'F5', dropped: false },
+    { key: 'F11', dropped: false },
+  ];
+  it('keeps only the editing shortcuts from the browser', () =>
+    withWindow(async (page) => {
+      const outcomes = await page.evaluate(
+        (keys) =>
+          keys.map(({ dropped, ...init }) => {
+            const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+            return { ...init, dropped: !document.getElementById('Edit1').dispatchEvent(event) };
+          }),
+        shortcuts,
+      );
+      assert.deepEqual(outcomes, shortcuts);
+    }));
+
+  it('does a whole run with the keyboard alone, and reads the list line by line', () =>
+    withWindow(async (page) => {
+      assert.equal(await focused(page), 'Button1');
+      await page.press('Tab');
+      assert.equal(await focused(page), 'Edit1');
+      await page.press('Backspace');
+      await page.type('0014');
+      await page.press('Tab');
+      assert.equal(await focused(page), 'ListBox1');
+      await page.press('Tab');
+      assert.equal(await focused(page), 'mode');
+      await page.press('ArrowDown'); // "alle Schritte zugleich"
+      await page.press('Shift+Tab');
+      await page.press('Shift+Tab');
+      assert.equal(await focused(page), 'Edit1');
+      await page.press('Enter');
+      assert.equal((await openBox(page)).focus, 'messageOk');
+      await page.press('Enter');
+      await settle(page);
+      assert.deepEqual(await windowState(page), { lines: run0014, entry: '0014', startNumber: '0014', mode: 1 });
+      await page.press('Tab');
+      assert.equal(await focused(page), 'ListBox1');
+      await page.press('ArrowDown');
+      await page.press('End');
+      await page.press('ArrowUp');
+      const selected = await page.evaluate(() => {
+        const list = document.getElementById('ListBox1');
+        const active = document.getElementById(list.getAttribute('aria-activedescendant'));
+        const unselected = list.firstElementChild;
+        return {
+          roles: [list.getAttribute('role'), active.getAttribute('role')],
+          text: active.textContent,
+          selected: [...list.querySelectorAll('[aria-selected="true"]')].map((option) => option.textContent),
+          drawn: getComputedStyle(active).backgroundColor !== getComputedStyle(unselected).backgroundColor,
+          inView: active.getBoundingClientRect().bottom <= list.getBoundingClientRect().bottom + 0.5,
+        };
+      });
+      assert.deepEqual(selected, {
+        roles: ['listbox', 'option'],
+        text: '  6174',
+        selected: ['  6174'],
+        drawn: true,
+        inView: true,
+      });
+    }));
+
+  it('shows the About box from the menu, and closes it with Enter', () =>
+    withWindow(async (page) => {
+      await page.click('#Hilfe1');
+      await page.click('#About1');
+      const box = await openBox(page);
+      assert.ok(box.text.includes('Kaprekar'), box.text);
+      assert.deepEqual([box.title, box.error, box.focus], ['Zifferwerk', false, 'messageOk']);
+      await page.press('Enter');
+      await settle(page);
+      assert.equal(await page.evaluate(() => document.getElementById('message').open), false);
+    }));
+
+  // The window scales to the viewport; on a phone the list grows to show
+  // a whole run (where the engine can show a phone's width: MiniBrowser's
+  // window is wider).
+  for (const [width, height, wholeRun] of [
+    [320, 568, false],
+    [800, 600, false],
+    [390, 844, true],
+  ]) {
+    it(`leaves nothing overlapping or outside at ${width} x ${height}${wholeRun ? ', a whole run in view' : ''}`, (t) =>
+      withWindow(
+        async (page) => {
+          const shown = page.viewport;
+          if (shown.width !== width || shown.height !== height) {
+            t.diagnostic(`the engine shows ${shown.width} x ${shown.height}`);
+          }
+          await computeAllSteps(page, '0014');
+          assert.deepEqual(await page.evaluate(overlapsInPage), []);
+          const frame = await page.evaluate(() => {
+            const box = document.getElementById('Form1').getBoundingClientRect();
+            return [box.left, box.top, box.right, box.bottom].map(Math.round);
+          });
+          assert.ok(frame[0] >= 0 && frame[1] >= 0 && frame[2] <= shown.width && frame[3] <= shown.height, `window at ${frame}`);
+          if (wholeRun && shown.width === width) {
+            assert.deepEqual(await page.evaluate(listInViewInPage), { lines: 42, inView: true, moreBelow: false });
+          }
+        },
+        { width, height },
+      ));
+  }
+
+  // A reader's minimum font size: the whole window grows with its text.
+  for (const size of [16, 24]) {
+    it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, async (t) => {
+      if (engineName === 'webkit') {
+        t.skip('MiniBrowser takes no minimum font size');
+        return;
+      }
+      const larger = await launchEngine(engineName, { minimumFontSize: size });
+      try {
+        await withWindow(
+          async (page) => {
+            // Glyphs on whole pixels make the page's measure of its text a
+            // few percent out.
+            const width = await page.evaluate(() => document.getElementById('Form1').offsetWidth);
+            assert.ok(Math.abs(width / ((241 * size) / 11) - 1) < 0.03, `window ${width}`);
+            await computeAllSteps(page, '0014');
+            assert.deepEqual(await page.evaluate(overlapsInPage), []);
+          },
+          { inEngine: larger },
+        );
+      } finally {
+        await larger.close();
+      }
+    });
+  }
+
+  it('follows a dark colour scheme: light text on dark, in the window and its box', async () => {
+    const dark = await launchEngine(engineName, { dark: true });
+    const assertLightOnDark = (shown) => {
+      for (const [selector, { text, background }] of Object.entries(shown)) {
+        assert.ok(background < 0.05 && text > 0.5, `${selector}: text ${text}, background ${background}`);
+      }
+    };
+    try {
+      await withWindow(
+        async (page) => {
+          assertLightOnDark(
+            await page.evaluate(luminancesInPage, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']),
+          );
+          await page.click('#RadioGroup1 input[value="1"]');
+          await page.click('#Button1');
+          await openBox(page);
+          assertLightOnDark(await page.evaluate(luminancesInPage, ['#messageText', '#messageOk']));
+          await page.press('Enter');
+          await settle(page);
+          assertLightOnDark(await page.evaluate(luminancesInPage, ['#ListBox1 [role="option"]']));
+        },
+        { inEngine: dark },
+      );
+    } finally {
+      await dark.close();
+    }
+  });
+
+  it('prints the entry, the start number and every line of an all-steps run', (t) =>
+    withWindow(async (page) => {
+      await computeAllSteps(page, '0014');
+      const pdf = await page.pdf();
+      if (!pdf) {
+        t.skip('this engine\'s driver cannot print');
+        return;
+      }
+      const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-print-'));
+      try {
+        const file = join(folder, 'print.pdf');
+        await writeFile(file, pdf);
+        const { stdout } = await promisify(execFile)('pdftotext', ['-layout', file, '-']);
+        const printed = stdout.split('\n').map((line) => line.trim()).filter(Boolean);
+        assert.ok(printed.some((line) => /Zahl für Berechnung\s+0014/.test(line)), stdout);
+        assert.ok(printed.some((line) => /Startnummer:\s+0014/.test(line)), stdout);
+        assert.ok(!/Programm|rechnen/.test(stdout), 'the menu or the button is printed');
+        const listed = run0014.map((line) => line.trim()).filter(Boolean);
+        const start = printed.indexOf('Schritt 1');
+        assert.deepEqual(printed.slice(start, start + listed.length), listed);
+      } finally {
+        await rm(folder, { recursive: true, force: true });
+      }
+    }));
+
+  it('sends each file once on a first visit, and then calculates offline', async (t) => {
+    const log = [];
+    const served = await serveSite({ log });
+    try {
+      await withWindow(
+        async (page) => {
+          await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+          t.diagnostic(`first visit: ${log.join(', ')}`);
+          // MiniBrowser's session for a driver keeps no HTTP cache, so its
+          // worker cannot ask whether the page's copies are still good.
+          if (log.some((line) => line.endsWith(' 304'))) {
+            const bodies = log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
+            assert.deepEqual(bodies, [...new Set(bodies)], 'a body sent twice');
+          } else {
+            assert.equal(engineName, 'webkit', 'no request was conditional');
+          }
+          await served.stop();
+          await page.goto(served.url);
+          await page.waitFor(() => !document.getElementById('Button1').disabled);
+          await computeAllSteps(page, '0014');
+          assert.equal((await windowState(page)).lines.length, 42);
+        },
+        { url: served.url },
+      );
+    } finally {
+      await served.stop();
+    }
+  });
+});

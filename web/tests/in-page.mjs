@@ -1,0 +1,115 @@
+// Functions that tests hand to a page to run there, in any engine: each is
+// whole in itself, since only its text reaches the page.
+
+// What the window shows: the lines of the step list, the entry, the start
+// number and the chosen mode.
+export function windowStateInPage() {
+  return {
+    lines: [...document.querySelectorAll('#ListBox1 [role="option"]')].map((o) => o.textContent),
+    entry: document.getElementById('Edit1').value,
+    startNumber: document.getElementById('zahl1').textContent,
+    mode: Number(document.querySelector('#RadioGroup1 input:checked').value),
+  };
+}
+
+// What overlaps in the window, as bounding boxes show it: a caption over
+// another, text leaving its control, a control over another, anything
+// outside the page's width, or an entry too small for its four digits.
+export function overlapsInPage() {
+  const textBoxes = (element) => {
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    return [...range.getClientRects()].filter((box) => box.width > 0 && box.height > 0);
+  };
+  const byId = (id) => document.getElementById(id);
+  const options = [...byId('ListBox1').children];
+  const texts = [
+    ...['Label1', 'zahl5', 'zahl1', 'Button1', 'Programm1', 'Hilfe1'].map((id) => [id, byId(id), byId(id)]),
+    ['legend', byId('RadioGroup1').querySelector('legend'), byId('RadioGroup1')],
+    ...[...byId('RadioGroup1').querySelectorAll('label')].map((label, index) => [`mode ${index}`, label, byId('RadioGroup1')]),
+    ...options.map((option) => [option.id, option, option]),
+  ];
+  const controls = ['Edit1', 'Button1', 'ListBox1', 'RadioGroup1'].map((id) => [id, byId(id).getBoundingClientRect()]);
+  const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+  const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+  const problems = [];
+  const placed = texts.flatMap(([name, element, control]) =>
+    textBoxes(element).map((box) => ({ name, box, control: control.getBoundingClientRect() })),
+  );
+  for (const [index, { name, box, control }] of placed.entries()) {
+    if (!inside(box, control)) {
+      problems.push(`${name} leaves its control`);
+    }
+    if (box.left < -0.5 || box.right > document.documentElement.clientWidth + 0.5) {
+      problems.push(`${name} outside the page's width`);
+    }
+    for (const other of placed.slice(index + 1)) {
+      if (other.name !== name && !apart(box, other.box)) {
+        problems.push(`${name} over ${other.name}`);
+      }
+    }
+    if (['Label1', 'zahl5', 'zahl1'].includes(name)) {
+      for (const [id, rect] of controls) {
+        if (!apart(box, rect)) {
+          problems.push(`${name} over ${id}`);
+        }
+      }
+    }
+  }
+  for (const [index, [id, rect]] of controls.entries()) {
+    for (const [other, otherRect] of controls.slice(index + 1)) {
+      if (!apart(rect, otherRect)) {
+        problems.push(`${id} over ${other}`);
+      }
+    }
+  }
+  const entry = byId('Edit1');
+  if (entry.scrollWidth > entry.clientWidth || entry.clientHeight < parseFloat(getComputedStyle(entry).fontSize)) {
+    problems.push('the entry cannot show its four digits');
+  }
+  return [...new Set(problems)];
+}
+
+// How many lines the list has, whether every one of them is in its frame and
+// on screen, and whether its foot says that there is more below.
+export function listInViewInPage() {
+  const list = document.getElementById('ListBox1');
+  const frame = list.getBoundingClientRect();
+  return {
+    lines: list.childElementCount,
+    inView: [...list.children].every((option) => {
+      const box = option.getBoundingClientRect();
+      return box.top >= frame.top && box.bottom <= frame.bottom + 0.5 && box.bottom <= innerHeight + 0.5;
+    }),
+    moreBelow: list.classList.contains('more-below'),
+  };
+}
+
+// The relative luminance of the text and background colour (its own, or the
+// nearest one behind it) of the first element of each selector, from 0
+// (black) to 1 (white).
+export function luminancesInPage(selectors) {
+  const channel = (value) => {
+    const c = value / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  };
+  const luminance = (color) => {
+    const [r, g, b] = color.match(/[\d.]+/g).map(Number);
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+  };
+  const background = (element) => {
+    for (let node = element; node; node = node.parentElement) {
+      const color = getComputedStyle(node).backgroundColor;
+      if (!/rgba\(.*, 0\)$|transparent/.test(color)) {
+        return color;
+      }
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  return Object.fromEntries(
+    selectors.map((selector) => {
+      const element = document.querySelector(selector);
+      return [selector, { text: luminance(getComputedStyle(element).color), background: luminance(background(element)) }];
+    }),
+  );
+}
