@@ -167,7 +167,8 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
     { keys: ['Backspace', 'Control+z'], entry: '' },
     { keys: ['Control+x'], entry: '1' },
   ]) {
-    it(`takes only digits and plain editing keys in the entry: ${keys.join(' ')} leaves "${entry}"`, () =>
+    const named = keys.map((key) => (key === ' ' ? 'Space' : key)).join(' ');
+    it(`takes only digits and plain editing keys in the entry: ${named} leaves "${entry}"`, () =>
       withWindow(async (page) => {
         await page.click('#Edit1');
         await page.press('End');
