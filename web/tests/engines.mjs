@@ -13,7 +13,6 @@
 //   evaluate(fn, ...args)  fn's result, run in the page
 //   waitFor(fn, ...args)   waits until fn, run in the page, is true
 //   click(selector), press('Control+a'), type(text)   as a person does
-//   screenshot()           a PNG
 //   pdf()                  the page printed to A4, or null where the
 //                          engine's driver cannot print
 //   viewport               its { width, height }: MiniBrowser's window is
@@ -83,7 +82,6 @@ async function launchThroughPuppeteer(name, options) {
           }
         },
         type: (text) => page.keyboard.type(text),
-        screenshot: () => page.screenshot(),
         pdf: () => page.pdf({ format: 'A4' }),
         close: () => context.close(),
       });
@@ -242,7 +240,6 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
           ]),
         type: (text) =>
           sendKeys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
-        screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
         pdf: () => null, // WebKitWebDriver has no print command
         close: () => session('DELETE', ''),
       });
