@@ -27,8 +27,6 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 import { browserOptions } from './browser.mjs';
 
-export const engineNames = ['chromium', 'firefox', 'webkit'];
-
 // Waits until check() gives something true, and gives that.
 async function until(check, what, timeout = 15_000) {
   const end = Date.now() + timeout;
@@ -57,10 +55,9 @@ function withCommonParts(page) {
   };
 }
 
-async function launchThroughPuppeteer(name, options) {
+async function launchThroughPuppeteer(options) {
   const browser = await puppeteer.launch({ headless: true, ...options });
   return {
-    name,
     version: await browser.version(),
     async open(url, { width = 800, height = 600 } = {}) {
       const context = await browser.createBrowserContext();
@@ -100,7 +97,7 @@ async function launchChromium({ dark = false, minimumFontSize } = {}) {
       JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimumFontSize } } }),
     );
   }
-  const engine = await launchThroughPuppeteer('chromium', {
+  const engine = await launchThroughPuppeteer({
     browser: 'chrome',
     executablePath: browserOptions.executablePath,
     args: [...browserOptions.args, ...(dark ? ['--force-dark-mode'] : [])],
@@ -116,7 +113,7 @@ async function launchChromium({ dark = false, minimumFontSize } = {}) {
 }
 
 function launchFirefox({ dark = false, minimumFontSize } = {}) {
-  return launchThroughPuppeteer('firefox', {
+  return launchThroughPuppeteer({
     browser: 'firefox',
     executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
     extraPrefsFirefox: {
@@ -197,7 +194,6 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   const first = await newSession();
   await send('DELETE', `/session/${first.sessionId}`);
   return {
-    name: 'webkit',
     version: `WebKitGTK ${first.capabilities.browserVersion}`,
     async open(url, { width = 800, height = 600 } = {}) {
       const { sessionId } = await newSession();
@@ -213,10 +209,9 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
         }
         return result.value;
       };
-      const sendKeys = async (keys) => {
-        await session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
-        await session('DELETE', '/actions');
-      };
+      // Every key pressed is let go in the same actions.
+      const sendKeys = (keys) =>
+        session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
       const keyValue = (key) => webDriverKeys[key] ?? key;
       await session('POST', '/timeouts', { script: 120_000 });
       // The window is the viewport and MiniBrowser's bar above it.
@@ -251,10 +246,11 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   };
 }
 
+const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
+
 export function launchEngine(name, settings) {
-  const launch = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name];
-  if (!launch) {
-    throw new Error(`no engine "${name}": one of ${engineNames.join(', ')}`);
+  if (!Object.hasOwn(launchers, name)) {
+    throw new Error(`no engine "${name}": one of ${Object.keys(launchers).join(', ')}`);
   }
-  return launch(settings);
+  return launchers[name](settings);
 }
