@@ -5,12 +5,12 @@ import { describe, it } from 'node:test';
 import AxeBuilder from '@axe-core/playwright';
 import {
   accessibilityTree,
+  assertLightOnDark,
   openPage,
   settle,
   useBrowserAndSite,
-  windowState,
 } from './browser.mjs';
-import { luminancesInPage } from './in-page.mjs';
+import { focusedInPage } from './in-page.mjs';
 
 const shared = useBrowserAndSite();
 
@@ -19,7 +19,7 @@ async function violations(page) {
   return results.violations.map((violation) => `${violation.id}: ${violation.help}`);
 }
 
-const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
+const focused = (page) => page.evaluate(focusedInPage);
 
 it('has no violation that axe-core finds: at the start, after a run, with a box and a menu open', { timeout: 120_000 }, async () => {
   const page = await openPage(shared.browser, shared.site.url);
@@ -225,28 +225,20 @@ describe('in forced colours (Windows High Contrast)', { timeout: 120_000 }, () =
 });
 
 describe('in a dark colour scheme', { timeout: 120_000 }, () => {
-  const luminances = (page, selectors) => page.evaluate(luminancesInPage, selectors);
-
-  const assertLightOnDark = (shown) => {
-    for (const [selector, { text, background }] of Object.entries(shown)) {
-      assert.ok(background < 0.05 && text > 0.5, `${selector}: text ${text}, background ${background}`);
-    }
-  };
-
   it('shows the window light on dark, and axe finds no violation', async () => {
     const page = await openPage(shared.browser, shared.site.url, { colorScheme: 'dark' });
-    assertLightOnDark(await luminances(page, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']));
+    await assertLightOnDark(page, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']);
     assert.deepEqual(await violations(page), []);
     await page.check('#RadioGroup1 input[value="1"]');
     await page.click('#Button1');
     await page.waitForSelector('#message[open]');
-    assertLightOnDark(await luminances(page, ['#messageText', '#messageOk']));
+    await assertLightOnDark(page, ['#messageText', '#messageOk']);
     assert.deepEqual(await violations(page), []);
     await page.keyboard.press('Enter');
     await settle(page);
-    assertLightOnDark(await luminances(page, ['#ListBox1 [role="option"]']));
+    await assertLightOnDark(page, ['#ListBox1 [role="option"]']);
     await page.click('#Hilfe1');
-    assertLightOnDark(await luminances(page, ['#About1']));
+    await assertLightOnDark(page, ['#About1']);
     assert.deepEqual(await violations(page), []);
     await page.context().close();
   });
@@ -254,7 +246,7 @@ describe('in a dark colour scheme', { timeout: 120_000 }, () => {
   it('shows the help page light on dark, and axe finds no violation', async () => {
     const page = await openPage(shared.browser, shared.site.url, { colorScheme: 'dark' });
     await page.goto(new URL('hilfe.html', shared.site.url).href);
-    assertLightOnDark(await luminances(page, ['h1', 'h2', 'p', 'th', 'td']));
+    await assertLightOnDark(page, ['h1', 'h2', 'p', 'th', 'td']);
     assert.deepEqual(await violations(page), []);
     await page.context().close();
   });

@@ -1,5 +1,6 @@
 // What the browser tests share: Debian's Chromium, headless, and the built
 // site served over HTTP from this machine or opened from its folder.
+import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
@@ -10,7 +11,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
-import { windowStateInPage } from './in-page.mjs';
+import { idleInPage, luminancesInPage, windowStateInPage } from './in-page.mjs';
 
 // The site as it ships (the web zip, unpacked by the fixture "web_unpack"),
 // the page's sources, and the calculation's WebAssembly as the build made it.
@@ -131,6 +132,9 @@ export async function serveSite({
   };
 }
 
+// The paths whose bodies the server sent, in the order of its log.
+export const sentBodies = (log) => log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
+
 export const fileUrl = pathToFileURL(join(siteFolder, 'index.html')).href;
 
 // A page of the site with the calculation loaded. Every uncaught exception and
@@ -198,7 +202,16 @@ export const shownBoxes = (page) => page.evaluate(() => window.shownBoxes);
 
 // Waits until the command that is running, message boxes and all, has ended.
 export async function settle(page) {
-  await page.waitForFunction(() => document.getElementById('Form1').ariaBusy !== 'true');
+  await page.waitForFunction(idleInPage);
+}
+
+// Asserts that the first element of each selector shows light text on a
+// dark background.
+export async function assertLightOnDark(page, selectors) {
+  const shown = await page.evaluate(luminancesInPage, selectors);
+  for (const [selector, { text, background }] of Object.entries(shown)) {
+    assert.ok(background < 0.05 && text > 0.5, `${selector}: text ${text}, background ${background}`);
+  }
 }
 
 // For a test file's tests: the browser and the served site, started before

@@ -9,9 +9,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
-import { fileUrl, messages, serveSite, stepLines as step, windowState } from './browser.mjs';
+import {
+  assertLightOnDark,
+  fileUrl,
+  messages,
+  sentBodies,
+  serveSite,
+  stepLines as step,
+  windowState,
+} from './browser.mjs';
 import { launchEngine } from './engines.mjs';
-import { listInViewInPage, luminancesInPage, overlapsInPage } from './in-page.mjs';
+import { focusedInPage, idleInPage, listInViewInPage, overlapsInPage } from './in-page.mjs';
 
 const engineName = process.env.ZIFFERWERK_ENGINE;
 
@@ -40,7 +48,7 @@ after(async () => {
 
 // Runs test on a page of the site, ready for commands, and closes it
 // whatever the outcome.
-async function withWindow(test, { url = site.url, width = 800, height = 600, inEngine = engine } = {}) {
+async function withWindow(test, { url = site.url, width, height, inEngine = engine } = {}) {
   const page = await inEngine.open(url, { width, height });
   try {
     // Ready, with the focus where the window puts it.
@@ -51,8 +59,18 @@ async function withWindow(test, { url = site.url, width = 800, height = 600, inE
   }
 }
 
-const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
-const settle = (page) => page.waitFor(() => document.getElementById('Form1').getAttribute('aria-busy') !== 'true');
+// Runs test on a page of an engine of its own, started with settings.
+async function withOwnEngine(settings, test) {
+  const own = await launchEngine(engineName, settings);
+  try {
+    await withWindow(test, { inEngine: own });
+  } finally {
+    await own.close();
+  }
+}
+
+const focused = (page) => page.evaluate(focusedInPage);
+const settle = (page) => page.waitFor(idleInPage);
 
 // The open message box, once it is open: its title, its text, whether it
 // has the error sign, and where the focus is.
@@ -305,52 +323,28 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         t.skip('MiniBrowser takes no minimum font size');
         return;
       }
-      const larger = await launchEngine(engineName, { minimumFontSize: size });
-      try {
-        await withWindow(
-          async (page) => {
-            // Glyphs on whole pixels make the page's measure of its text a
-            // few percent out.
-            const width = await page.evaluate(() => document.getElementById('Form1').offsetWidth);
-            assert.ok(Math.abs(width / ((241 * size) / 11) - 1) < 0.03, `window ${width}`);
-            await computeAllSteps(page, '0014');
-            assert.deepEqual(await page.evaluate(overlapsInPage), []);
-          },
-          { inEngine: larger },
-        );
-      } finally {
-        await larger.close();
-      }
+      await withOwnEngine({ minimumFontSize: size }, async (page) => {
+        // Glyphs on whole pixels make the page's measure of its text a few
+        // percent out.
+        const width = await page.evaluate(() => document.getElementById('Form1').offsetWidth);
+        assert.ok(Math.abs(width / ((241 * size) / 11) - 1) < 0.03, `window ${width}`);
+        await computeAllSteps(page, '0014');
+        assert.deepEqual(await page.evaluate(overlapsInPage), []);
+      });
     });
   }
 
-  it('follows a dark colour scheme: light text on dark, in the window and its box', async () => {
-    const dark = await launchEngine(engineName, { dark: true });
-    const assertLightOnDark = (shown) => {
-      for (const [selector, { text, background }] of Object.entries(shown)) {
-        assert.ok(background < 0.05 && text > 0.5, `${selector}: text ${text}, background ${background}`);
-      }
-    };
-    try {
-      await withWindow(
-        async (page) => {
-          assertLightOnDark(
-            await page.evaluate(luminancesInPage, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']),
-          );
-          await page.click('#RadioGroup1 input[value="1"]');
-          await page.click('#Button1');
-          await openBox(page);
-          assertLightOnDark(await page.evaluate(luminancesInPage, ['#messageText', '#messageOk']));
-          await page.press('Enter');
-          await settle(page);
-          assertLightOnDark(await page.evaluate(luminancesInPage, ['#ListBox1 [role="option"]']));
-        },
-        { inEngine: dark },
-      );
-    } finally {
-      await dark.close();
-    }
-  });
+  it('follows a dark colour scheme: light text on dark, in the window and its box', () =>
+    withOwnEngine({ dark: true }, async (page) => {
+      await assertLightOnDark(page, ['#Label1', '#Edit1', '#Button1', '#ListBox1', '#RadioGroup1 label', '#Programm1']);
+      await page.click('#RadioGroup1 input[value="1"]');
+      await page.click('#Button1');
+      await openBox(page);
+      await assertLightOnDark(page, ['#messageText', '#messageOk']);
+      await page.press('Enter');
+      await settle(page);
+      await assertLightOnDark(page, ['#ListBox1 [role="option"]']);
+    }));
 
   it('prints the entry, the start number and every line of an all-steps run', (t) =>
     withWindow(async (page) => {
@@ -388,7 +382,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
           // MiniBrowser's session for a driver keeps no HTTP cache, so its
           // worker cannot ask whether the page's copies are still good.
           if (log.some((line) => line.endsWith(' 304'))) {
-            const bodies = log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
+            const bodies = sentBodies(log);
             assert.deepEqual(bodies, [...new Set(bodies)], 'a body sent twice');
           } else {
             assert.equal(engineName, 'webkit', 'no request was conditional');

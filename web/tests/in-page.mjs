@@ -12,6 +12,16 @@ export function windowStateInPage() {
   };
 }
 
+// The id (or, for a radio button, the name) of the focused control.
+export function focusedInPage() {
+  return document.activeElement.id || document.activeElement.name;
+}
+
+// Whether the window has finished its command, message boxes and all.
+export function idleInPage() {
+  return document.getElementById('Form1').getAttribute('aria-busy') !== 'true';
+}
+
 // What overlaps in the window, as bounding boxes show it: a caption over
 // another, text leaving its control, a control over another, anything
 // outside the page's width, or an entry too small for its four digits.

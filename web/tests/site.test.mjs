@@ -13,6 +13,7 @@ import {
   launchBrowser,
   openPage,
   pageFolder,
+  sentBodies,
   serveSite,
   settle,
   siteFolder,
@@ -158,9 +159,6 @@ async function setTimes(folder, time) {
     await utimes(join(entry.parentPath ?? entry.path, entry.name), time, time);
   }
 }
-
-// The paths whose bodies the server sent, in the order of a log.
-const sentBodies = (log) => log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
 
 it('sends each file once on a first visit, and on an update only what changed', { timeout: 180_000 }, async (t) => {
   const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-deployed-'));
