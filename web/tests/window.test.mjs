@@ -14,6 +14,8 @@ import {
   windowState,
 } from './browser.mjs';
 
+const { end, tooLong, invalid } = messages;
+
 const shared = useBrowserAndSite();
 
 // A page of the site over HTTP, with the clipboard at the test's hand and
@@ -184,8 +186,6 @@ describe('start', { timeout: 300_000 }, () => {
     });
   }
 });
-
-const { end, tooLong, invalid } = messages;
 
 describe('runs', { timeout: 300_000 }, () => {
   it('lists all steps of 1 at once, then announces the end', async () => {
