@@ -1,6 +1,7 @@
 #include "calculator.h"
 
 #include "conversions.h"
+#include "windows1252.h"
 #include "windowtexts.h"
 
 #include <exception>
@@ -10,12 +11,8 @@
 namespace {
 
 constexpr std::int32_t kaprekarConstant = 6174;
-
-// Windows-1252 texts: "\xFC" is "ü".
-const std::string invalidNumberMessage = "           Zahl ung\xFC"
-                                         "ltig             ";
-const std::string tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
-const std::string endMessage = "Ende des Algorithmus erreicht.";
+// The most characters of an entry that a command takes: one for each digit.
+constexpr std::size_t longestEntry = DigitTexts::count;
 
 } // namespace
 
@@ -38,7 +35,7 @@ void Calculator::Button1Click()
 
 void Calculator::About1Click()
 {
-    m_window.showMessage(WindowTexts::about);
+    m_window.showMessage(std::string(WindowTexts::about));
 }
 
 void Calculator::compute()
@@ -55,15 +52,17 @@ void Calculator::compute()
         s.stepno = 1;
     }
 
-    std::string entry = m_window.entryText();
-    if (entry.size() > 4) {
-        m_window.showMessage(tooLongMessage);
+    // The window's UTF-8, read once, becomes the calculation's Windows-1252:
+    // its length and its characters are counted in bytes of that.
+    std::string entry = Windows1252::fromUtf8(m_window.entryText());
+    if (entry.size() > longestEntry) {
+        m_window.showMessage(std::string(WindowTexts::tooLongMessage));
         m_window.setEntryText("1");
     } else if (!entry.empty()) {
         // Kept for the first step; a refused entry, which may be a paste of
         // millions of characters, is not.
         m_entry = std::move(entry);
-        m_window.setStartNumberCaption(m_entry);
+        m_window.setStartNumberCaption(Windows1252::toUtf8(m_entry));
         if (m_window.modeIndex() == CalcWindow::oneStepPerCommand) {
             solve();
         } else {
@@ -76,7 +75,7 @@ void Calculator::compute()
     }
 
     if (s.current == kaprekarConstant && s.valid) {
-        m_window.showMessage(endMessage);
+        m_window.showMessage(std::string(WindowTexts::endMessage));
         s.current = 0;
         s.running = false;
     }
@@ -91,6 +90,7 @@ void Calculator::solve()
 {
     TCalcState &s = m_state;
     s.numtext = s.current > 0 ? IntToStr(s.current) : m_entry;
+    // The lines are ASCII, the same in Windows-1252 and in UTF-8.
     m_window.addStepLine("Schritt " + IntToStr(s.stepno));
     bearbeiten();
     sortup();
@@ -121,8 +121,8 @@ void Calculator::bearbeiten()
         text = "0" + text;
     }
     // Reversed: digits[1] is the ones digit, digits[4] the thousands digit.
-    for (int k = 1; k <= 4; ++k) {
-        m_state.digits[k] = text.substr(static_cast<std::size_t>(4 - k), 1);
+    for (int k = 1; k <= DigitTexts::count; ++k) {
+        m_state.digits[k] = text.substr(static_cast<std::size_t>(DigitTexts::count - k), 1);
     }
     m_state.updigits = m_state.digits;
     m_state.downdigits = m_state.digits;
@@ -160,7 +160,7 @@ void Calculator::checkout()
         return;
     }
     // The step's six lines stay listed while the message is shown.
-    m_window.showMessage(invalidNumberMessage);
+    m_window.showMessage(std::string(WindowTexts::invalidNumberMessage));
     m_state.current = kaprekarConstant; // stop mark, not a result
     deleteList();
     m_state.valid = false;

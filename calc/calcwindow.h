@@ -13,7 +13,8 @@ struct StepFigures
     std::int32_t difference = 0;
 };
 
-// Texts are Windows-1252 bytes (windows1252.h converts them).
+// Texts are UTF-8 both ways: the calculation converts them from and to its
+// own Windows-1252, and a window shows and hands over what it has.
 class CalcWindow
 {
 public:

@@ -1,5 +1,6 @@
 // The calculation's texts are Windows-1252 bytes; the windows it runs in
-// speak UTF-8. Every window converts its texts here, on the way in and out.
+// speak UTF-8. The calculation converts here what crosses to a window and
+// back.
 #pragma once
 
 #include <string>

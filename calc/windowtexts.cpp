@@ -1,33 +1,28 @@
 #include "windowtexts.h"
 
 #include "conversions.h"
+#include "windows1252.h"
 
-// "\xFC" is "ü", "\xF6" "ö", "\xDF" "ß", "\xE4" "ä"; a literal ends after each,
-// so that no letter that follows is read as part of the escape.
-const std::string WindowTexts::about =
-    "Zifferwerk f\xFC"
-    "hrt die Routine von Kaprekar f\xFC"
-    "r Zahlen mit bis zu vier Stellen aus: Die Ziffern werden absteigend und aufsteigend "
-    "geordnet, die kleinere Zahl wird von der gr\xF6\xDF"
-    "eren abgezogen, bis 6174 erreicht ist.\n\n"
+namespace WindowTexts {
+
+const std::string_view about =
+    "Zifferwerk führt die Routine von Kaprekar für Zahlen mit bis zu vier Stellen aus: Die "
+    "Ziffern werden absteigend und aufsteigend geordnet, die kleinere Zahl wird von der größeren "
+    "abgezogen, bis 6174 erreicht ist.\n\n"
     "Geschrieben von den Entwicklern von Zifferwerk.\n\n"
-    "Zifferwerk ist freie Software unter der MIT-Lizenz: Sie d\xFC"
-    "rfen es verwenden, ver\xE4"
-    "ndern und weitergeben, wenn der Urheberrechtsvermerk und der Lizenztext erhalten "
-    "bleiben. Es wird ohne jede Gew\xE4"
-    "hrleistung \xFC"
-    "berlassen.";
+    "Zifferwerk ist freie Software unter der MIT-Lizenz: Sie dürfen es verwenden, verändern und "
+    "weitergeben, wenn der Urheberrechtsvermerk und der Lizenztext erhalten bleiben. Es wird "
+    "ohne jede Gewährleistung überlassen.";
 
-std::string WindowTexts::errorReport(std::string message)
+std::string errorReport(const std::exception &error)
 {
+    const auto *conversionError = dynamic_cast<const EConvertError *>(&error);
+    std::string message = conversionError ? conversionError->message() : error.what();
+    // The rule compares the code of the calculation's own character set.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
         message += '.';
     }
-    return message;
+    return Windows1252::toUtf8(message);
 }
 
-std::string WindowTexts::errorReport(const std::exception &error)
-{
-    const auto *conversionError = dynamic_cast<const EConvertError *>(&error);
-    return errorReport(conversionError ? conversionError->message() : std::string(error.what()));
-}
+} // namespace WindowTexts

@@ -1,22 +1,26 @@
-// What every window of the calculation says besides the calculation's own
-// messages, in Windows-1252 like every text of the calculation.
+// What every window shows besides the steps: the calculation's messages, the
+// text of "About" and the report of an error that left a command. UTF-8, like
+// every text that the calculation hands a window.
 #pragma once
 
 #include <exception>
 #include <string>
+#include <string_view>
 
-class WindowTexts
-{
-public:
-    // The text of "About": what the program calculates, who made it, and on
-    // what terms it is passed on.
-    static const std::string about;
+namespace WindowTexts {
 
-    // The text of the report of an error that left a command: its message,
-    // with a closing "." where the message ends in a character whose code
-    // sorts after ".".
-    static std::string errorReport(std::string message);
-    // The same for the error itself: the whole message of a conversion error
-    // (a NUL of the rejected text included), what() of any other.
-    static std::string errorReport(const std::exception &error);
-};
+inline constexpr std::string_view endMessage = "Ende des Algorithmus erreicht.";
+inline constexpr std::string_view tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
+// For a number whose four digits are all the same; the spaces are its own.
+inline constexpr std::string_view invalidNumberMessage = "           Zahl ungültig             ";
+
+// What the program calculates, who made it, and on what terms it is passed on.
+extern const std::string_view about;
+
+// The report of an error that left a command: its message (the whole message
+// of a conversion error, a NUL of the rejected text included; what() of any
+// other, read as the calculation's Windows-1252), with a closing "." where the
+// message ends in a character whose code sorts after ".".
+std::string errorReport(const std::exception &error);
+
+} // namespace WindowTexts

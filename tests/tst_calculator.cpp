@@ -17,10 +17,8 @@ namespace {
 
 const QByteArray endMessage = "message Ende des Algorithmus erreicht.";
 const QByteArray tooLongMessage = "message Die Zahl darf maximal 4 Stellen lang sein";
-const QByteArray invalidMessage = "message " + QByteArray(11, ' ') +
-                                  "Zahl ung\xFC"
-                                  "ltig" +
-                                  QByteArray(13, ' ');
+const QByteArray invalidMessage =
+    "message " + QByteArray(11, ' ') + "Zahl ungültig" + QByteArray(13, ' ');
 
 QByteArray caption(const QByteArray &text)
 {
@@ -132,6 +130,8 @@ private slots:
     void about();
     void entryReadOncePerCommand_data();
     void entryReadOncePerCommand();
+    void entryCountedInCodePageCharacters_data();
+    void entryCountedInCodePageCharacters();
     void windows1252FromUtf8_data();
     void windows1252FromUtf8();
     void windows1252EveryByteBothWays();
@@ -375,8 +375,7 @@ void TestCalculator::conversionErrorLeavesStepHalfDone()
     session.command("12a4", 1);
     session.window.events.clear();
 
-    QCOMPARE(session.command("12a4", 1), "'a421' ist kein g\xFC"
-                                         "ltiger Integerwert.");
+    QCOMPARE(session.command("12a4", 1), "'a421' ist kein gültiger Integerwert.");
     QCOMPARE(session.window.events, (Events{caption("12a4"), "line Schritt 1"}));
 
     const TCalcState &state = session.calculator.state();
@@ -444,12 +443,15 @@ void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
                 return static_cast<unsigned char>(a) > static_cast<unsigned char>(b);
             });
 
+            // The window speaks UTF-8.
+            const auto shown = [](const std::string &bytes) {
+                return QByteArray::fromStdString(Windows1252::toUtf8(bytes));
+            };
             Session session;
-            QCOMPARE(session.command(text, 1), QByteArray::fromStdString("'" + named +
-                                                                         "' ist kein g\xFC"
-                                                                         "ltiger Integerwert."));
+            QCOMPARE(session.command(Windows1252::toUtf8(text), 1),
+                     "'" + shown(named) + "' ist kein gültiger Integerwert.");
             QCOMPARE(session.window.events,
-                     (Events{"clear", caption(QByteArray::fromStdString(text)), "line Schritt 1"}));
+                     (Events{"clear", caption(shown(text)), "line Schritt 1"}));
             compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
         }
         if (text.size() < 4) {
@@ -466,14 +468,14 @@ void TestCalculator::errorReport_data()
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QByteArray>("report");
 
-    // A closing "." where the last character's code sorts after ".".
+    // A closing "." where the last character's code sorts after "."; the
+    // message is Windows-1252, the report UTF-8.
     QTest::newRow("quote") << QByteArray("'a421' ist kein g\xFCltiger Integerwert")
-                           << QByteArray("'a421' ist kein g\xFCltiger Integerwert.");
+                           << QByteArray("'a421' ist kein gültiger Integerwert.");
     QTest::newRow("ends in a full stop") << QByteArray("Fertig.") << QByteArray("Fertig.");
     QTest::newRow("ends in a sign before it") << QByteArray("Halt!") << QByteArray("Halt!");
     QTest::newRow("ends in a digit") << QByteArray("Fehler 7") << QByteArray("Fehler 7.");
-    QTest::newRow("ends in an 8-bit character") << QByteArray("gr\xFC") << QByteArray("gr\xFC.");
-    QTest::newRow("ends in a NUL") << QByteArray("x\0", 2) << QByteArray("x\0", 2);
+    QTest::newRow("ends in an 8-bit character") << QByteArray("gr\xFC") << QByteArray("grü.");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
@@ -481,7 +483,9 @@ void TestCalculator::errorReport()
 {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, report);
-    QCOMPARE(QByteArray::fromStdString(WindowTexts::errorReport(message.toStdString())), report);
+    QCOMPARE(
+        QByteArray::fromStdString(WindowTexts::errorReport(std::runtime_error(message.data()))),
+        report);
 }
 
 void TestCalculator::errorReportOfAnError()
@@ -493,7 +497,7 @@ void TestCalculator::errorReportOfAnError()
                               3);
     QCOMPARE(
         QByteArray::fromStdString(WindowTexts::errorReport(EConvertError(rejected.toStdString()))),
-        "'" + rejected + "' ist kein g\xFCltiger Integerwert.");
+        "'" + rejected + "' ist kein gültiger Integerwert.");
     QCOMPARE(WindowTexts::errorReport(std::out_of_range("index 5")), "index 5.");
 }
 
@@ -506,7 +510,8 @@ void TestCalculator::about()
 
     session.calculator.About1Click();
     QCOMPARE(session.window.events,
-             Events{"message " + QByteArray::fromStdString(WindowTexts::about)});
+             Events{"message " + QByteArray(WindowTexts::about.data(),
+                                            static_cast<qsizetype>(WindowTexts::about.size()))});
     QVERIFY(session.window.errorReports.isEmpty());
     compareSituation(session.calculator.state(),
                      Situation{before.running, before.valid, before.current, before.stepno});
@@ -532,6 +537,35 @@ void TestCalculator::entryReadOncePerCommand()
     Session session;
     session.command(entry.toStdString(), mode);
     QCOMPARE(session.window.entryReads, 1);
+}
+
+void TestCalculator::entryCountedInCodePageCharacters_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // UTF-8, as the window hands it over
+    QTest::addColumn<Events>("events");
+    QTest::addColumn<QByteArray>("report");
+
+    QTest::newRow("four umlauts, eight bytes")
+        << QByteArray("äöüß") << Events{"clear", caption("äöüß"), "line Schritt 1"}
+        << QByteArray("'üöäß' ist kein gültiger Integerwert.");
+    QTest::newRow("five umlauts") << QByteArray("äöüßä")
+                                  << Events{"clear", tooLongMessage, "entry 1"} << QByteArray();
+    QTest::newRow("two emoji, one character each")
+        << QByteArray("😀😀") << Events{"clear", caption("??"), "line Schritt 1"}
+        << QByteArray("'??00' ist kein gültiger Integerwert.");
+}
+
+// The window hands over UTF-8; the command counts and sorts the characters of
+// the calculation's code page, and hands back UTF-8.
+void TestCalculator::entryCountedInCodePageCharacters()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(Events, events);
+    QFETCH(QByteArray, report);
+
+    Session session;
+    QCOMPARE(session.command(entry.toStdString(), CalcWindow::allStepsAtOnce), report);
+    QCOMPARE(session.window.events, events);
 }
 
 void TestCalculator::windows1252FromUtf8_data()

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString tooLong = "Die Zahl darf maximal 4 Stellen lang sein";
+const QString tooLong = shown(WindowTexts::tooLongMessage);
 
 QString notAnInteger(const QString &text)
 {

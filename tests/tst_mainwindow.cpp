@@ -170,7 +170,7 @@ void TestMainWindow::click_data()
     QTest::addColumn<QString>("startNumber");
     QTest::addColumn<QString>("entryAfter");
 
-    const QString end = "Ende des Algorithmus erreicht.";
+    const QString end = shown(WindowTexts::endMessage);
     QTest::newRow("1, all steps")
         << "1" << 1 << QStringList{"Schritt 1", "  1000", "- 1",    "-----------", "  999",  " ",
                                    "Schritt 2", "  9990", "- 999",  "-----------", "  8991", " ",
@@ -184,11 +184,10 @@ void TestMainWindow::click_data()
         << QStringList{end} << "6174"
         << "6174";
     QTest::newRow("12345, too long")
-        << "12345" << 0 << QStringList{} << QStringList{"Die Zahl darf maximal 4 Stellen lang sein"}
-        << "0"
+        << "12345" << 0 << QStringList{} << QStringList{shown(WindowTexts::tooLongMessage)} << "0"
         << "1";
     QTest::newRow("5555, all steps") << "5555" << 1 << QStringList{}
-                                     << QStringList{"           Zahl ungültig             "} << "0"
+                                     << QStringList{shown(WindowTexts::invalidNumberMessage)} << "0"
                                      << "5555";
     QTest::newRow("empty") << "" << 1 << QStringList{} << QStringList{} << "0"
                            << "";

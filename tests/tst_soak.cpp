@@ -88,7 +88,7 @@ void TestSoak::tenThousandCommands()
             if (box.icon == QMessageBox::Critical) {
                 ++errorsSinceRunBegan;
                 ++errorReports;
-            } else if (box.text == "Ende des Algorithmus erreicht.") {
+            } else if (box.text == shown(WindowTexts::endMessage)) {
                 ++endMessages;
             }
         }

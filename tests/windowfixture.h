@@ -3,6 +3,7 @@
 
 #include "messageboxwatcher.h"
 #include "tform1.h"
+#include "windowtexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,13 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
+
+// One of the calculation's texts as the window shows it.
+inline QString shown(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct WindowFixture
 {

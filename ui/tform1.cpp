@@ -1,7 +1,6 @@
 #include "tform1.h"
 
 #include "messageboxes.h"
-#include "windows1252.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -34,15 +33,11 @@ constexpr char16_t backspaceKey = 8;
 
 const QString helpFileName = QStringLiteral("hilfe.html");
 
-// The calculation's texts in the window, and the window's in the calculation.
+// The calculation's texts in the window, and the window's in the calculation:
+// UTF-8 both.
 QString shown(const std::string &text)
 {
-    return QString::fromStdString(Windows1252::toUtf8(text));
-}
-
-std::string typed(const QString &text)
-{
-    return Windows1252::fromUtf8(text.toStdString());
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -168,7 +163,7 @@ void TForm1::createMenu()
 
 std::string TForm1::entryText() const
 {
-    return typed(Edit1->text());
+    return Edit1->text().toStdString();
 }
 
 void TForm1::setEntryText(const std::string &text)

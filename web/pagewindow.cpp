@@ -1,7 +1,5 @@
 #include "pagewindow.h"
 
-#include "windows1252.h"
-
 #include <cstdint>
 
 // The page's side of each change, functions the page hands the
@@ -37,21 +35,20 @@ template <typename... Rest>
 void toPage(void (*pageFunction)(const char *, std::size_t, Rest...), const std::string &text,
             Rest... rest)
 {
-    const std::string utf8 = Windows1252::toUtf8(text);
-    pageFunction(utf8.data(), utf8.size(), rest...);
+    pageFunction(text.data(), text.size(), rest...);
 }
 
 } // namespace
 
 std::string PageWindow::entryText() const
 {
-    return Windows1252::fromUtf8(m_entry);
+    return m_entry;
 }
 
 void PageWindow::setEntryText(const std::string &text)
 {
-    m_entry = Windows1252::toUtf8(text);
-    pageSetEntry(m_entry.data(), m_entry.size());
+    m_entry = text;
+    toPage(pageSetEntry, m_entry);
 }
 
 void PageWindow::setStartNumberCaption(const std::string &caption)

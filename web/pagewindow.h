@@ -2,8 +2,8 @@
 // window goes to the page as it happens, and the page shows it in that
 // order, waiting at each message box until it is dismissed, as the desktop
 // window does. The command has read all it needs before its first box; the
-// page hands it the entry and the mode when it starts. Texts cross as UTF-8,
-// converted here from and to the calculation's Windows-1252.
+// page hands it the entry and the mode when it starts. Texts cross as the
+// calculation's UTF-8, unconverted.
 #pragma once
 
 #include "calculator.h"
