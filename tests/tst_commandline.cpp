@@ -169,8 +169,9 @@ void TestCommandLine::unknownPlatform()
 #ifdef Q_OS_WIN
     QSKIP("A static Windows build knows no platform but its own and the tests'.");
 #endif
-    // A display is there, but the platform's name is mistyped: the toolkit's
-    // own diagnosis reaches the user, not the claim that there is no display.
+    // A display is named (none need be there: the plugin is looked for
+    // first), but the platform's name is mistyped: the toolkit's own
+    // diagnosis reaches the user, not the claim that there is no display.
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xbc"));

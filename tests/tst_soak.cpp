@@ -15,6 +15,9 @@ constexpr bool residentMemoryIsMeaningful = false; // the sanitizer keeps freed 
 constexpr bool residentMemoryIsMeaningful = true;
 #endif
 
+// The longest run, of 0014: seven steps of six lines.
+constexpr int longestRunLines = 7 * 6;
+
 class EntrySource
 {
 public:
@@ -93,7 +96,7 @@ void TestSoak::tenThousandCommands()
             }
         }
         f.messages.boxes.clear();
-        if (f.list->count() > 42 + errorsSinceRunBegan) {
+        if (f.list->count() > longestRunLines + errorsSinceRunBegan) {
             QFAIL(qPrintable(
                 QString("command %1: %2 lines in the list").arg(command).arg(f.list->count())));
         }

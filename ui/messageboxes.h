@@ -3,19 +3,19 @@
 
 #include <QString>
 
-class MessageBoxes
-{
-public:
-    // The caption of every message box: the executable's file name after the
-    // last "/" or "\", cut at its first ".", all but the first character in
-    // lower case.
-    static QString applicationTitle(const QString &executablePath);
-    static QString applicationTitle();
+namespace MessageBoxes {
 
-    // A plain message with an "OK" button, centred on the screen; returns when
-    // the user has dismissed it.
-    static void showMessage(const QString &text);
+// The caption of every message box: the executable's file name after the
+// last "/" or "\", cut at its first ".", all but the first character in
+// lower case.
+QString applicationTitle(const QString &executablePath);
+QString applicationTitle();
 
-    // The report of an error that left a command, shown with the error icon.
-    static void showErrorReport(const QString &text);
-};
+// A plain message with an "OK" button, centred on the screen; returns when
+// the user has dismissed it.
+void showMessage(const QString &text);
+
+// The report of an error that left a command, shown with the error icon.
+void showErrorReport(const QString &text);
+
+} // namespace MessageBoxes

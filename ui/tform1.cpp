@@ -2,6 +2,7 @@
 
 #include "messageboxes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QDesktopServices>
@@ -134,8 +135,9 @@ void TForm1::createControls()
     }
     setTabOrder(Button1, Edit1);
     setTabOrder(Edit1, ListBox1);
-    setTabOrder(ListBox1, m_modes->button(0));
-    setTabOrder(m_modes->button(0), m_modes->button(1));
+    QAbstractButton *oneStep = m_modes->button(CalcWindow::oneStepPerCommand);
+    setTabOrder(ListBox1, oneStep);
+    setTabOrder(oneStep, m_modes->button(CalcWindow::allStepsAtOnce));
     Button1->setFocus();
 }
 

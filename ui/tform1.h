@@ -59,20 +59,20 @@ private:
     void createMenu();
     bool entryTakes(QKeyEvent *event);
 
-    QPushButton *Button1;
-    QLineEdit *Edit1;
-    QLabel *Label1;
-    QLabel *zahl1;
-    QListWidget *ListBox1;
-    QLabel *zahl5;
-    QGroupBox *RadioGroup1;
-    QButtonGroup *m_modes;
-    QMenuBar *MainMenu1;
-    QMenu *Programm1;
-    QAction *beenden1;
-    QMenu *Hilfe1;
-    QAction *Hilfe2;
-    QAction *About1;
+    QPushButton *Button1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *zahl1 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QLabel *zahl5 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr;
+    QButtonGroup *m_modes = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *Programm1 = nullptr;
+    QAction *beenden1 = nullptr;
+    QMenu *Hilfe1 = nullptr;
+    QAction *Hilfe2 = nullptr;
+    QAction *About1 = nullptr;
 
     Calculator m_calculator{*this};
 };

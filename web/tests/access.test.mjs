@@ -6,7 +6,9 @@ import AxeBuilder from '@axe-core/playwright';
 import {
   accessibilityTree,
   assertLightOnDark,
+  messages,
   openPage,
+  run0014,
   settle,
   useBrowserAndSite,
 } from './browser.mjs';
@@ -71,7 +73,7 @@ it('tells a screen reader each step\'s result, the end, and that an error box is
   assert.equal(endBox.name, 'Zifferwerk');
   assert.equal(
     endBox.description,
-    'Ende des Algorithmus erreicht. Zuvor: Schritt 3: 9981 minus 1899 gleich 8082. ' +
+    `${messages.end} Zuvor: Schritt 3: 9981 minus 1899 gleich 8082. ` +
       'Schritt 4: 8820 minus 288 gleich 8532. Schritt 5: 8532 minus 2358 gleich 6174.',
   );
   await page.keyboard.press('Enter');
@@ -115,7 +117,7 @@ it('gives a screen reader the list and the boxes where ARIA is not reflected in 
   await page.keyboard.press('Enter');
   await settle(page);
   const options = (await accessibilityTree(page)).filter((node) => node.role === 'option');
-  assert.equal(options.length, 42);
+  assert.equal(options.length, run0014.length);
   assert.deepEqual(
     options.slice(0, 6).map((option) => option.name),
     ['Schritt 1', ' 4100', '- 14', '-----------', ' 4086', 'Leerzeile'],

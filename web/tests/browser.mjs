@@ -1,5 +1,7 @@
-// What the browser tests share: Debian's Chromium, headless, and the built
-// site served over HTTP from this machine or opened from its folder.
+// What the browser tests share: the built site, served over HTTP from this
+// machine or opened from its folder, its texts and runs, and Debian's
+// Chromium through Playwright for the tests that need Chromium's protocol
+// (every engine's own driver is in engines.mjs).
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -171,6 +173,17 @@ export const stepLines = (number, big, small, difference) => [
   '-----------',
   `  ${difference}`,
   ' ',
+];
+
+// The whole run of 0014, seven steps, the most any entry needs.
+export const run0014 = [
+  ...stepLines(1, 4100, 14, 4086),
+  ...stepLines(2, 8640, 468, 8172),
+  ...stepLines(3, 8721, 1278, 7443),
+  ...stepLines(4, 7443, 3447, 3996),
+  ...stepLines(5, 9963, 3699, 6264),
+  ...stepLines(6, 6642, 2466, 4176),
+  ...stepLines(7, 7641, 1467, 6174),
 ];
 
 // Records every message box as it opens, with what the window showed at

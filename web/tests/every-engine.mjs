@@ -13,6 +13,7 @@ import {
   assertLightOnDark,
   fileUrl,
   messages,
+  run0014,
   sentBodies,
   serveSite,
   stepLines as step,
@@ -22,17 +23,6 @@ import { launchEngine } from './engines.mjs';
 import { focusedInPage, idleInPage, listInViewInPage, overlapsInPage } from './in-page.mjs';
 
 const engineName = process.env.ZIFFERWERK_ENGINE;
-
-// The whole run of 0014, seven steps, the most any entry needs.
-const run0014 = [
-  ...step(1, 4100, 14, 4086),
-  ...step(2, 8640, 468, 8172),
-  ...step(3, 8721, 1278, 7443),
-  ...step(4, 7443, 3447, 3996),
-  ...step(5, 9963, 3699, 6264),
-  ...step(6, 6642, 2466, 4176),
-  ...step(7, 7641, 1467, 6174),
-];
 
 let engine;
 let site;
@@ -309,7 +299,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
           });
           assert.ok(frame[0] >= 0 && frame[1] >= 0 && frame[2] <= shown.width && frame[3] <= shown.height, `window at ${frame}`);
           if (wholeRun && shown.width === width) {
-            assert.deepEqual(await page.evaluate(listInViewInPage), { lines: 42, inView: true, moreBelow: false });
+            assert.deepEqual(await page.evaluate(listInViewInPage), { lines: run0014.length, inView: true, moreBelow: false });
           }
         },
         { width, height },
@@ -391,7 +381,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
           await page.goto(served.url);
           await page.waitFor(() => !document.getElementById('Button1').disabled);
           await computeAllSteps(page, '0014');
-          assert.equal((await windowState(page)).lines.length, 42);
+          assert.equal((await windowState(page)).lines.length, run0014.length);
         },
         { url: served.url },
       );

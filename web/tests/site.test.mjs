@@ -11,6 +11,7 @@ import {
   assembleSite,
   fileUrl,
   launchBrowser,
+  messages,
   openPage,
   pageFolder,
   sentBodies,
@@ -46,7 +47,7 @@ async function runAllSteps(page) {
   await page.check('#RadioGroup1 input[value="1"]');
   await page.click('#Button1');
   await page.waitForSelector('#message[open]');
-  assert.equal(await page.textContent('#messageText'), 'Ende des Algorithmus erreicht.');
+  assert.equal(await page.textContent('#messageText'), messages.end);
   await page.click('#messageOk');
   await settle(page);
   return (await windowState(page)).lines.length;

@@ -7,6 +7,7 @@ import {
   dismissBoxesAsShown,
   messages,
   openPage,
+  run0014,
   settle,
   shownBoxes,
   stepLines as step,
@@ -598,7 +599,7 @@ describe('zoom and text size', { timeout: 120_000 }, () => {
     await page.tap('#Button1');
     await settle(page);
     const shown = await page.evaluate(listInViewInPage);
-    assert.deepEqual(shown, { lines: 42, inView: true, moreBelow: false });
+    assert.deepEqual(shown, { lines: run0014.length, inView: true, moreBelow: false });
     await page.context().close();
   });
 });
