@@ -269,11 +269,10 @@ bool TForm1::entryTakes(QKeyEvent *event)
     case Qt::Key_Backspace:
         typed = QChar(backspaceKey);
         break;
-    case Qt::Key_Delete:
-        return true; // types no character, though X11 reports one
-    case Qt::Key_Tab:
+    case Qt::Key_Delete: // types no character, though X11 reports one
+    case Qt::Key_Tab:    // the form's navigation, never a character for the entry
     case Qt::Key_Backtab:
-        return true; // the form's navigation, never a character for the entry
+        return true;
     default:
         typed = event->text(); // empty for keys that type nothing
     }
