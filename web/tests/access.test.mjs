@@ -2,7 +2,6 @@
 // and a whole run done with the keyboard alone.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import AxeBuilder from '@axe-core/playwright';
 import {
   accessibilityTree,
   assertLightOnDark,
@@ -13,6 +12,7 @@ import {
   useBrowserAndSite,
 } from './browser.mjs';
 import { focusedInPage } from './in-page.mjs';
+import { AxeBuilder } from './packages.mjs';
 
 const shared = useBrowserAndSite();
 

@@ -12,8 +12,8 @@ import { gzipSync } from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
 import { idleInPage, luminancesInPage, windowStateInPage } from './in-page.mjs';
+import { chromium } from './packages.mjs';
 
 // The site as it ships (the web zip, unpacked by the fixture "web_unpack"),
 // the page's sources, and the calculation's WebAssembly as the build made it.

@@ -24,8 +24,8 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import puppeteer from 'puppeteer-core';
 import { browserOptions } from './browser.mjs';
+import { puppeteer } from './packages.mjs';
 
 // Waits until check() gives something true, and gives that.
 async function until(check, what, timeout = 15_000) {

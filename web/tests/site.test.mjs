@@ -6,7 +6,6 @@ import { cp, mkdtemp, readdir, readFile, rm, utimes, writeFile } from 'node:fs/p
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, it } from 'node:test';
-import AxeBuilder from '@axe-core/playwright';
 import {
   assembleSite,
   fileUrl,
@@ -20,6 +19,7 @@ import {
   siteFolder,
   windowState,
 } from './browser.mjs';
+import { AxeBuilder } from './packages.mjs';
 
 let browser;
 
