@@ -2,6 +2,7 @@
 // through its real widgets.
 #include "messageboxes.h"
 #include "windowfixture.h"
+#include "windowlayout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -76,7 +77,7 @@ void TestMainWindow::windowFontIsTheLayoutsSize()
     WindowFixture f;
     QCOMPARE(f.window->font().families().first(), "MS Sans Serif");
     const QFontInfo shown(f.window->findChild<QLabel *>("Label1")->font());
-    QCOMPARE(shown.pixelSize(), 11);
+    QCOMPARE(shown.pixelSize(), WindowLayout::textSize);
     QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()),
              qPrintable(shown.family()));
 }
@@ -86,14 +87,13 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Button1") << "Button1" << QRect(16, 56, 137, 25);
-    QTest::newRow("Edit1") << "Edit1" << QRect(56, 24, 57, 21);
-    QTest::newRow("ListBox1") << "ListBox1" << QRect(160, 0, 73, 217);
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(8, 128, 145, 89);
-    // Labels size themselves to their captions; their places are fixed.
-    QTest::newRow("Label1") << "Label1" << QRect(40, 8, 0, 0);
-    QTest::newRow("zahl5") << "zahl5" << QRect(24, 96, 0, 0);
-    QTest::newRow("zahl1") << "zahl1" << QRect(96, 96, 0, 0);
+    // Every control of the layout; labels size themselves to their captions
+    // and have only their places in it.
+    for (const WindowLayout::Place &place : WindowLayout::controls) {
+        const QString name = shown(place.name);
+        QTest::newRow(qPrintable(name))
+            << name << QRect(place.left, place.top, place.width, place.height);
+    }
 }
 
 void TestMainWindow::layout()

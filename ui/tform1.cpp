@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "messageboxes.h"
+#include "windowlayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,14 +21,25 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <string_view>
 
 namespace {
 
 // The client area below the menu bar: an outer size of 249 x 271 less a
 // classic frame, caption and menu bar. Controls sit at fixed places in it and
 // stay there when the window is resized.
-constexpr QSize clientSize(241, 225);
-constexpr int listItemHeight = 13;
+constexpr QSize clientSize(WindowLayout::client.width, WindowLayout::client.height);
+
+// Puts a control at its place in the layout; a label keeps its own size.
+void place(QWidget *control, std::string_view name)
+{
+    const WindowLayout::Place &where = WindowLayout::place(name);
+    if (where.width == 0) {
+        control->move(where.left, where.top);
+    } else {
+        control->setGeometry(where.left, where.top, where.width, where.height);
+    }
+}
 
 constexpr char16_t enterKey = 13;
 constexpr char16_t backspaceKey = 8;
@@ -69,7 +81,7 @@ QFont TForm1::windowFont()
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans")});
-    font.setPixelSize(11);
+    font.setPixelSize(WindowLayout::textSize);
     font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
@@ -81,25 +93,25 @@ void TForm1::createControls()
 
     Label1 = new QLabel(QStringLiteral("Zahl für Berechnung"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(40, 8);
+    place(Label1, "Label1");
 
     zahl1 = new QLabel(QStringLiteral("0"), client);
     zahl1->setObjectName(QStringLiteral("zahl1"));
-    zahl1->move(96, 96);
+    place(zahl1, "zahl1");
 
     zahl5 = new QLabel(QStringLiteral("Startnummer:"), client);
     zahl5->setObjectName(QStringLiteral("zahl5"));
-    zahl5->move(24, 96);
+    place(zahl5, "zahl5");
 
     Button1 = new QPushButton(QStringLiteral("rechnen"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 56, 137, 25);
+    place(Button1, "Button1");
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     Edit1 = new QLineEdit(QStringLiteral("1"), client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(56, 24, 57, 21);
+    place(Edit1, "Edit1");
     Edit1->setMaxLength(std::numeric_limits<int>::max()); // the command checks the length
     // Every typed character goes through the key filter, none through an
     // input method.
@@ -110,14 +122,14 @@ void TForm1::createControls()
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Rechenschritte"));
-    ListBox1->setGeometry(160, 0, 73, 217);
+    place(ListBox1, "ListBox1");
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Rechenmöglichkeiten"), client);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setAccessibleName(RadioGroup1->title());
-    RadioGroup1->setGeometry(8, 128, 145, 89);
+    place(RadioGroup1, "RadioGroup1");
     auto *modeLayout = new QVBoxLayout(RadioGroup1);
     modeLayout->setContentsMargins(8, 4, 4, 4);
     m_modes = new QButtonGroup(this);
@@ -182,7 +194,7 @@ void TForm1::setStartNumberCaption(const std::string &caption)
 void TForm1::addStepLine(const std::string &line)
 {
     auto *item = new QListWidgetItem(shown(line), ListBox1);
-    item->setSizeHint(QSize(ListBox1->viewport()->width(), listItemHeight));
+    item->setSizeHint(QSize(ListBox1->viewport()->width(), WindowLayout::lineHeight));
 }
 
 void TForm1::clearStepLines()

@@ -1,7 +1,8 @@
 // Finishes the site in its folder once the other files are there: writes
-// index.html with the page's style and one script inside it, the
-// calculation (its WebAssembly in hexadecimal and the script that starts it)
-// followed by the page's scripts, each pinned by its hash in the security
+// index.html with the page's style (the window's layout, then style.css) and
+// one script inside it, the calculation (its WebAssembly in hexadecimal and
+// the script that starts it) followed by the window's layout and the page's
+// scripts, each pinned by its hash in the security
 // policy (one request for the whole window, and still no 'unsafe-inline'),
 // and the service worker, whose cache is named after the contents of every
 // file, so that every build with any change reaches those who have visited
@@ -16,6 +17,7 @@ import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, relative, sep } from 'node:path';
+import { layoutStyle, windowLayout } from './window-layout.mjs';
 
 // Terser as Debian installs it, found through NODE_PATH.
 const { minify } = createRequire(import.meta.url)('terser');
@@ -52,6 +54,7 @@ const compactStyle = (css) =>
 
 async function pageScript() {
   const sources = await Promise.all(scripts.map(read));
+  sources.unshift(`const windowLayout = ${JSON.stringify(windowLayout)};`);
   if (calculation.endsWith('.wasm')) {
     const hex = (await readFile(calculation)).toString('hex');
     sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));
@@ -63,7 +66,7 @@ async function pageScript() {
 }
 
 async function writePage() {
-  const style = compactStyle(await read('style.css'));
+  const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
   const page = fillIn(await read('index.html.in'), {
     STYLE: style,

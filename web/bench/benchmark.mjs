@@ -11,9 +11,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assembleSite, launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
+import { layoutStyle } from '../window-layout.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
-const yardstick = await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)));
+const yardstick = Buffer.from(
+  (await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)), 'utf8')).replace('@LAYOUT@', layoutStyle()),
+);
 
 async function siteSize(folder) {
   let bytes = 0;

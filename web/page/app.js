@@ -14,14 +14,20 @@ const RadioGroup1 = document.getElementById('RadioGroup1');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
-// The window's size in its own pixels: the menu bar and the client area, and
-// its text of 11 pixels. A pixel of the window is an eleventh of its text's
-// size: one CSS pixel, or more where the browser's minimum font size
-// enlarges the text.
-const windowSize = { width: 241, height: 244, text: 11 };
-// The list's height for a whole run of seven steps: 42 lines of 13 pixels
-// and its frame, 332 pixels more than it has.
-const wholeRunTaller = 332;
+// The window's size in its own pixels: the menu bar (whose height the build
+// puts into the style) and the client area of the window's layout
+// (windowLayout, which the build puts before this script), and its text's
+// size. A pixel of the
+// window is the text's size divided by the layout's: one CSS pixel, or more
+// where the browser's minimum font size enlarges the text.
+const windowSize = {
+  width: windowLayout.client.width,
+  height: Number(getComputedStyle(Form1).getPropertyValue('--menu-height')) + windowLayout.client.height,
+  text: windowLayout.textSize,
+};
+// How much taller the list is for a whole run of seven steps: 42 lines and
+// its frame of two pixels, and one to spare.
+const wholeRunTaller = 42 * windowLayout.lineHeight + 3 - windowLayout.controls.ListBox1.height;
 
 // The largest scale, never below 1, at which the whole window fits the
 // viewport, from a phone to a projector, with its text at most twice the
