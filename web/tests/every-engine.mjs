@@ -19,6 +19,7 @@ import {
   stepLines as step,
   windowState,
 } from './browser.mjs';
+import { pageWindow } from '../window-layout.mjs';
 import { launchEngine } from './engines.mjs';
 import { focusedInPage, idleInPage, listInViewInPage, overlapsInPage } from './in-page.mjs';
 
@@ -141,26 +142,51 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       assert.equal(await focused(page), 'Edit1');
     }));
 
-  it('lists all steps of 0014 at once', () =>
+  it('lists all steps of 0014 at once, the whole run behind the end box', () =>
     withWindow(async (page) => {
-      await computeAllSteps(page, '0014');
+      await typeEntry(page, '0014');
+      await page.click('#RadioGroup1 input[value="1"]');
+      await page.click('#Button1');
+      assert.equal((await openBox(page)).text, messages.end);
+      assert.deepEqual((await windowState(page)).lines, run0014);
+      await page.press('Enter');
+      await settle(page);
       assert.deepEqual(await windowState(page), { lines: run0014, entry: '0014', startNumber: '0014', mode: 1 });
     }));
 
-  for (const { entry, text, after } of [
-    { entry: '12345', text: messages.tooLong, after: '1' },
-    { entry: '5555', text: messages.invalid, after: '5555' },
+  // Behind the box: nothing for a refused entry, the step for four equal
+  // digits, whose list is emptied once the box is dismissed.
+  for (const { entry, text, behind, after } of [
+    { entry: '12345', text: messages.tooLong, behind: [], after: '1' },
+    { entry: '5555', text: messages.invalid, behind: step(1, 5555, 5555, 0), after: '5555' },
   ]) {
-    it(`answers ${entry} with the error box "${text.trim()}"`, () =>
+    it(`answers ${entry} with the box "${text.trim()}"`, () =>
       withWindow(async (page) => {
         await typeEntry(page, entry);
         await page.click('#Button1');
         assert.deepEqual(await openBox(page), { title: 'Zifferwerk', text, error: false, focus: 'messageOk' });
+        assert.deepEqual((await windowState(page)).lines, behind);
         await page.click('#messageOk');
         await settle(page);
         assert.deepEqual(await windowState(page), { lines: [], entry: after, startNumber: '0', mode: 0 });
       }));
   }
+
+  it('computes on Enter in the entry exactly as on a click, adding no character', async () => {
+    const outcomes = [];
+    for (const command of [(page) => page.click('#Button1'), (page) => page.press('Enter')]) {
+      await withWindow(async (page) => {
+        await typeEntry(page, '0014');
+        for (let index = 0; index < 3; index += 1) {
+          await command(page);
+          await settle(page);
+        }
+        outcomes.push(await windowState(page));
+      });
+    }
+    assert.deepEqual(outcomes[0], { lines: run0014.slice(0, 18), entry: '0014', startNumber: '0014', mode: 0 });
+    assert.deepEqual(outcomes[1], outcomes[0]);
+  });
 
   // The entry starts as "1" with the cursor at its end. As in the desktop
   // window, a shortcut that would edit it types nothing.
@@ -317,7 +343,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         // Glyphs on whole pixels make the page's measure of its text a few
         // percent out.
         const width = await page.evaluate(() => document.getElementById('Form1').offsetWidth);
-        assert.ok(Math.abs(width / ((241 * size) / 11) - 1) < 0.03, `window ${width}`);
+        assert.ok(Math.abs(width / ((pageWindow.width * size) / pageWindow.text) - 1) < 0.03, `window ${width}`);
         await computeAllSteps(page, '0014');
         assert.deepEqual(await page.evaluate(overlapsInPage), []);
       });

@@ -115,7 +115,9 @@ it('loads only its own files over HTTP, and nothing from another origin', { time
     await context.close();
   }));
 
-it('starts and calculates offline after the first visit', { timeout: 120_000 }, () =>
+// Calculating offline is every engine's (every-engine.mjs); a new tab is
+// what only Chromium's protocol follows here.
+it('opens its help page offline after the first visit', { timeout: 120_000 }, () =>
   withSite(async (site) => {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -125,7 +127,6 @@ it('starts and calculates offline after the first visit', { timeout: 120_000 }, 
     await site.stop(); // the network is gone; stopping again does no harm
     await page.reload();
     await page.waitForSelector('#Button1:enabled');
-    assert.equal(await runAllSteps(page), 30);
     const [help] = await Promise.all([
       context.waitForEvent('page'),
       page.click('#Hilfe1').then(() => page.click('#Hilfe2')),
@@ -161,7 +162,7 @@ async function setTimes(folder, time) {
   }
 }
 
-it('sends each file once on a first visit, and on an update only what changed', { timeout: 180_000 }, async (t) => {
+it('keeps every file on a first visit, and on an update sends only what changed', { timeout: 180_000 }, async (t) => {
   const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-deployed-'));
   const log = [];
   const site = await serveSite({ folder, log });
@@ -180,10 +181,9 @@ it('sends each file once on a first visit, and on an update only what changed', 
         return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname).sort() };
       });
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // Each body sent once is every engine's check (every-engine.mjs).
     const first = log.splice(0);
     t.diagnostic(`first visit: ${first.join(', ')}`);
-    const bodies = sentBodies(first);
-    assert.deepEqual(bodies, [...new Set(bodies)], 'a body sent twice');
     assert.ok(!first.some((line) => line.includes('/index.html')), 'the page asked for again as /index.html');
     const before = await kept();
     const siteFiles = (await readdir(siteFolder, { recursive: true, withFileTypes: true }))
@@ -299,7 +299,9 @@ it('has a help page that fits a phone, passes axe\'s best practices and has its 
     await page.goto(new URL('hilfe.html', site.url).href);
     // Its icon is inside it: the browser asks the server for no other.
     assert.match(await page.getAttribute('link[rel="icon"]', 'href'), /^data:image\/svg\+xml,/);
-    await page.waitForTimeout(1000);
+    // Until the network has been quiet for a while: any request for an icon
+    // would have been sent by then.
+    await page.waitForLoadState('networkidle');
     assert.deepEqual(log, ['GET /hilfe.html 200']);
     const results = await new AxeBuilder({ page })
       .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'])

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { listInViewInPage } from './in-page.mjs';
+import { pageWindow, windowLayout } from '../window-layout.mjs';
 import {
   dismissBoxesAsShown,
   messages,
@@ -15,7 +16,7 @@ import {
   windowState,
 } from './browser.mjs';
 
-const { end, tooLong, invalid } = messages;
+const { end, tooLong } = messages;
 
 const shared = useBrowserAndSite();
 
@@ -96,27 +97,27 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('places every control as the desktop window does, at scale 1', async () => {
-    const page = await openPage(shared.browser, shared.site.url, { viewport: { width: 241, height: 244 } });
-    const geometry = await page.evaluate(() =>
-      Object.fromEntries(
-        ['Button1', 'Edit1', 'ListBox1', 'RadioGroup1', 'Label1', 'zahl5', 'zahl1'].map((id) => {
-          const control = document.getElementById(id);
-          return [id, [control.offsetLeft, control.offsetTop, control.offsetWidth, control.offsetHeight]];
-        }),
-      ),
+  it('places every control of the window\'s layout as the desktop window does, at scale 1', async () => {
+    const { controls } = windowLayout;
+    const page = await openPage(shared.browser, shared.site.url, { viewport: { width: pageWindow.width, height: pageWindow.height } });
+    const geometry = await page.evaluate(
+      (ids) =>
+        Object.fromEntries(
+          ids.map((id) => {
+            const control = document.getElementById(id);
+            return [id, { left: control.offsetLeft, top: control.offsetTop, width: control.offsetWidth, height: control.offsetHeight }];
+          }),
+        ),
+      Object.keys(controls),
     );
-    assert.deepEqual(geometry.Button1, [16, 56, 137, 25]);
-    assert.deepEqual(geometry.Edit1, [56, 24, 57, 21]);
-    assert.deepEqual(geometry.ListBox1, [160, 0, 73, 217]);
-    assert.deepEqual(geometry.RadioGroup1, [8, 128, 145, 89]);
-    // Labels size themselves to their captions; their places are fixed.
-    assert.deepEqual(geometry.Label1.slice(0, 2), [40, 8]);
-    assert.deepEqual(geometry.zahl5.slice(0, 2), [24, 96]);
-    assert.deepEqual(geometry.zahl1.slice(0, 2), [96, 96]);
-    // The labels do not run into each other or out of the client area.
-    assert.ok(geometry.zahl5[0] + geometry.zahl5[2] <= geometry.zahl1[0]);
-    assert.ok(geometry.Label1[0] + geometry.Label1[2] <= 160);
+    for (const [id, place] of Object.entries(controls)) {
+      // Labels size themselves to their captions; their places are fixed.
+      const shown = 'width' in place ? geometry[id] : { left: geometry[id].left, top: geometry[id].top };
+      assert.deepEqual(shown, place, id);
+    }
+    // The labels do not run into each other or into the list.
+    assert.ok(geometry.zahl5.left + geometry.zahl5.width <= geometry.zahl1.left);
+    assert.ok(geometry.Label1.left + geometry.Label1.width <= geometry.ListBox1.left);
     await page.context().close();
   });
 
@@ -161,14 +162,16 @@ describe('start', { timeout: 300_000 }, () => {
   });
 
   // The whole window fits; its text is at most twice the reader's (32
-  // pixels, 11 x 32/11); on a screen taller than wide the list grows down,
-  // on a phone far enough for a whole run of 0014.
+  // pixels); on a screen taller than wide the list grows down, on a phone far
+  // enough for a whole run of 0014 (332 pixels more).
+  const { width: windowWidth, height: windowHeight, text } = pageWindow;
+  const listHeight = windowLayout.controls.ListBox1.height;
   for (const { width, height, scale, taller = 0 } of [
-    { width: 1280, height: 800, scale: 32 / 11 },
-    { width: 800, height: 600, scale: 600 / 244 },
-    { width: 844, height: 390, scale: 390 / 244 },
-    { width: 390, height: 844, scale: 844 / 576, taller: 332 },
-    { width: 768, height: 1024, scale: 32 / 11, taller: (1024 * 11) / 32 - 244 },
+    { width: 1280, height: 800, scale: 32 / text },
+    { width: 800, height: 600, scale: 600 / windowHeight },
+    { width: 844, height: 390, scale: 390 / windowHeight },
+    { width: 390, height: 844, scale: 844 / (windowHeight + 332), taller: 332 },
+    { width: 768, height: 1024, scale: 32 / text, taller: (1024 * text) / 32 - windowHeight },
     { width: 200, height: 150, scale: 1 },
   ]) {
     it(`scales the whole window to fit ${width} x ${height}: ${scale.toFixed(3)}, list ${taller.toFixed(0)} taller`, async () => {
@@ -176,9 +179,9 @@ describe('start', { timeout: 300_000 }, () => {
       const box = await page.locator('#Form1').boundingBox();
       const list = await page.locator('#ListBox1').boundingBox();
       const near = (actual, expected) => Math.abs(actual - expected) < 0.5;
-      assert.ok(near(box.width, 241 * scale), `width ${box.width}`);
-      assert.ok(near(box.height, (244 + taller) * scale), `height ${box.height}`);
-      assert.ok(near(list.height, (217 + taller) * scale), `list ${list.height}`);
+      assert.ok(near(box.width, windowWidth * scale), `width ${box.width}`);
+      assert.ok(near(box.height, (windowHeight + taller) * scale), `height ${box.height}`);
+      assert.ok(near(list.height, (listHeight + taller) * scale), `list ${list.height}`);
       if (scale > 1) {
         assert.ok(box.x >= -0.5 && box.y >= -0.5, 'inside');
         assert.ok(box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5, 'inside');
@@ -186,116 +189,6 @@ describe('start', { timeout: 300_000 }, () => {
       await page.context().close();
     });
   }
-});
-
-describe('runs', { timeout: 300_000 }, () => {
-  it('lists all steps of 1 at once, then announces the end', async () => {
-    const page = await windowPage();
-    await selectMode(page, 1);
-    await compute(page);
-    assert.deepEqual((await windowState(page)).lines, [
-      ...step(1, 1000, 1, 999),
-      ...step(2, 9990, 999, 8991),
-      ...step(3, 9981, 1899, 8082),
-      ...step(4, 8820, 288, 8532),
-      ...step(5, 8532, 2358, 6174),
-    ]);
-    const boxes = await shownBoxes(page);
-    assert.deepEqual(boxes.map((box) => box.text), [end]);
-    assert.equal(boxes[0].title, 'Zifferwerk');
-    assert.equal(boxes[0].error, false);
-    assert.equal(boxes[0].focus, 'messageOk');
-    assert.equal(boxes[0].lines, 30); // the whole run is listed behind the box
-    assert.equal((await windowState(page)).startNumber, '1');
-    assertNoProblems(page);
-    await page.context().close();
-  });
-
-  it('takes one step per command; the command after the end starts afresh', async () => {
-    const page = await windowPage();
-    await page.fill('#Edit1', '6174');
-    await compute(page);
-    assert.deepEqual((await windowState(page)).lines, step(1, 7641, 1467, 6174));
-    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
-    await page.fill('#Edit1', '2111');
-    await compute(page);
-    await compute(page);
-    assert.deepEqual((await windowState(page)).lines, [
-      ...step(1, 2111, 1112, 999),
-      ...step(2, 9990, 999, 8991),
-    ]);
-    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
-    await page.context().close();
-  });
-
-  for (const entry of ['5555', '0', '0000']) {
-    it(`stops on four equal digits (${entry}) with its step still shown behind the box`, async () => {
-      const page = await windowPage();
-      await page.fill('#Edit1', entry);
-      await selectMode(page, 1);
-      await compute(page);
-      const boxes = await shownBoxes(page);
-      assert.deepEqual(boxes.map((box) => box.text), [invalid]);
-      assert.equal(boxes[0].lines, 6);
-      assert.deepEqual(await windowState(page), { lines: [], entry, startNumber: '0', mode: 1 });
-      // The next command starts over from the entry.
-      await page.fill('#Edit1', '2111');
-      await compute(page);
-      assert.deepEqual((await windowState(page)).lines.slice(0, 6), step(1, 2111, 1112, 999));
-      await page.context().close();
-    });
-  }
-
-  it('refuses an entry of more than four characters and resets it to 1', async () => {
-    const page = await windowPage();
-    await page.fill('#Edit1', '2111');
-    await compute(page);
-    await page.fill('#Edit1', '12345');
-    await compute(page);
-    assert.deepEqual(await windowState(page), {
-      lines: step(1, 2111, 1112, 999),
-      entry: '1',
-      startNumber: '2111',
-      mode: 0,
-    });
-    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [tooLong]);
-    await page.context().close();
-  });
-
-  it('goes on from the last difference when mode and entry change in the middle of a run', async () => {
-    const page = await windowPage();
-    await compute(page); // entry 1, one step: 999
-    await page.fill('#Edit1', '4321');
-    await selectMode(page, 1);
-    await compute(page);
-    const state = await windowState(page);
-    assert.equal(state.startNumber, '4321');
-    assert.deepEqual(state.lines, [
-      ...step(1, 1000, 1, 999),
-      ...step(2, 9990, 999, 8991),
-      ...step(3, 9981, 1899, 8082),
-      ...step(4, 8820, 288, 8532),
-      ...step(5, 8532, 2358, 6174),
-    ]);
-    assert.deepEqual((await shownBoxes(page)).map((box) => box.text), [end]);
-    await page.context().close();
-  });
-
-  it('computes on Enter in the entry exactly as on a click, adding no character', async () => {
-    const outcomes = [];
-    for (const command of [(page) => page.click('#Button1'), (page) => page.press('#Edit1', 'Enter')]) {
-      const page = await windowPage();
-      await page.fill('#Edit1', '0014');
-      for (let index = 0; index < 3; index += 1) {
-        await command(page);
-        await settle(page);
-      }
-      outcomes.push({ state: await windowState(page), boxes: await shownBoxes(page) });
-      await page.context().close();
-    }
-    assert.equal(outcomes[0].state.lines.length, 18);
-    assert.deepEqual(outcomes[1], outcomes[0]);
-  });
 });
 
 describe('pasted entries', { timeout: 300_000 }, () => {
