@@ -302,25 +302,26 @@ window.addEventListener('resize', fitWindowToViewport);
 
 // The calculation compiles its WebAssembly at once where the browser can, so
 // that "rechnen" is ready as the window first shows.
-startCalculation(page).then(
-  (commands) => {
-    calculation = commands;
-    Button1.disabled = false;
-    requestAnimationFrame(() => {
-      if (document.activeElement === document.body) {
-        Button1.focus();
-      }
-    });
-  },
-  (error) => {
+async function startWindow() {
+  try {
+    calculation = await startCalculation(page);
+  } catch (error) {
     console.error(error);
-    messageBox.show(
+    await messageBox.show(
       'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
         '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
       { error: true },
     );
-  },
-);
+    return;
+  }
+  Button1.disabled = false;
+  requestAnimationFrame(() => {
+    if (document.activeElement === document.body) {
+      Button1.focus();
+    }
+  });
+}
+startWindow();
 
 // Served over HTTPS or from this machine, the page keeps its files for use
 // without a network, and can be installed as an app. Opened from a folder it
@@ -328,7 +329,7 @@ startCalculation(page).then(
 // Every visit asks the server for the worker, past any cache: a new build's
 // worker then installs, and the next visit shows the new build. That waits
 // until the page has loaded, so that it does not hold up "rechnen".
-window.addEventListener('load', () => {
+window.addEventListener('load', async () => {
   if (location.protocol === 'file:') {
     return;
   }
@@ -337,11 +338,11 @@ window.addEventListener('load', () => {
   manifest.href = 'manifest.webmanifest';
   document.head.append(manifest);
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker
-      .register('sw.js')
-      .then((registration) => registration.update())
-      .catch((error) => {
-        console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
-      });
+    try {
+      const registration = await navigator.serviceWorker.register('sw.js');
+      await registration.update();
+    } catch (error) {
+      console.warn('Zifferwerk: ohne Offline-Betrieb oder ohne Aktualisierung:', error);
+    }
   }
 });

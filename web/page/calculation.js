@@ -6,7 +6,7 @@
 // command does to the window, and resolves to its commands. It compiles at
 // once, so that the page is ready as soon as its script has run; a browser
 // that compiles only in the background (a RangeError) gets it that way.
-function startCalculation(page) {
+async function startCalculation(page) {
   let exports = null;
   // The calculation's memory from an address on, as it is now: the memory
   // may grow and move later, so what the page keeps is a copy.
@@ -52,24 +52,19 @@ function startCalculation(page) {
     return commands;
   };
 
+  const bytes =
+    typeof Uint8Array.fromHex === 'function' ? Uint8Array.fromHex(calculationHex) : bytesOfHex(calculationHex);
+  let module = null;
   try {
-    const bytes =
-      typeof Uint8Array.fromHex === 'function'
-        ? Uint8Array.fromHex(calculationHex)
-        : bytesOfHex(calculationHex);
-    let module = null;
-    try {
-      module = new WebAssembly.Module(bytes);
-    } catch (error) {
-      if (!(error instanceof RangeError)) {
-        throw error;
-      }
-      return WebAssembly.instantiate(bytes, imports).then(({ instance }) => started(instance));
-    }
-    return Promise.resolve(started(new WebAssembly.Instance(module, imports)));
+    module = new WebAssembly.Module(bytes);
   } catch (error) {
-    return Promise.reject(error);
+    if (!(error instanceof RangeError)) {
+      throw error;
+    }
+    const { instance } = await WebAssembly.instantiate(bytes, imports);
+    return started(instance);
   }
+  return started(new WebAssembly.Instance(module, imports));
 }
 
 // What Uint8Array.fromHex does, for browsers without it.
