@@ -34,30 +34,49 @@ done
 wine reg query "$key" /v DisplayName | grep -q Zifferwerk || fail "not in the programs list"
 echo "installed: $(ls "$folder" | tr '\n' ' ')"
 
-# Number of windows titled "Zifferwerk" a moment after "Hilfe": the main
-# window alone, or with the box that reports the page missing.
-windows_after_help() {
-    local window
-    window=$(timeout 60 xdotool search --sync --name '^Zifferwerk$' | head -n 1) ||
-        fail "no window titled Zifferwerk within 60 s"
-    sleep 2
-    xdotool windowfocus --sync "$window"
-    # No shortcuts in the menu: Alt to the menu bar, right to "?", down to "Hilfe".
-    xdotool key --delay 200 alt Right Down Return
-    sleep 3
+# "Hilfe" hands the page to the shell, which opens an .html file with the
+# web browser, as on every Windows (a Wine prefix without Internet Explorer
+# lacks that association); Wine's browser is the one its own setting names:
+# here a stand-in that writes down what it was asked to open, the positive
+# sign that the page was found and opened.
+opened=$WINEPREFIX/opened-by-browser
+browser=$WINEPREFIX/browser-stand-in
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$opened" >"$browser"
+chmod +x "$browser"
+wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >/dev/null
+
+windows_titled_zifferwerk() {
     xdotool search --name '^Zifferwerk$' | wc -l
 }
 
+# Chooses "Hilfe" in the window titled Zifferwerk, once it is on screen.
+choose_help() {
+    local window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zifferwerk$' | head -n 1) ||
+        fail "no window titled Zifferwerk within 60 s"
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    # No shortcuts in the menu: Alt to the menu bar, right to "?", down to "Hilfe".
+    xdotool key --delay 200 alt Right Down Return
+}
+
 echo "== started from the Start-menu shortcut"
+rm -f "$opened"
 wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zifferwerk\Zifferwerk.lnk'
-[ "$(windows_after_help)" -eq 1 ] || fail "\"Hilfe\" did not find the page"
+choose_help
+wait_for 600 grep -qs 'Zifferwerk/hilfe.html' "$opened" ||
+    fail "\"Hilfe\" opened no page: $(cat "$opened" 2>/dev/null)"
+[ "$(windows_titled_zifferwerk)" -eq 1 ] || fail "\"Hilfe\" showed a box beside opening the page"
+echo "\"Hilfe\" opened $(cat "$opened")"
 wineserver --kill
-echo "\"Hilfe\" found the page"
 
 echo "== started from another folder"
+rm -f "$opened"
 (cd "$drive_c" && exec wine "$folder/Zifferwerk.exe") &
 program=$!
-[ "$(windows_after_help)" -eq 2 ] || fail "\"Hilfe\" did not report the missing page"
+choose_help
+wait_for 600 test "$(windows_titled_zifferwerk)" -eq 2 || fail "\"Hilfe\" did not report the missing page"
+[ ! -e "$opened" ] || fail "\"Hilfe\" opened a page it should not have found: $(cat "$opened")"
 wineserver --kill
 wait "$program" 2>/dev/null || true
 echo "\"Hilfe\" reported the missing page"
