@@ -382,6 +382,9 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         const listed = run0014.map((line) => line.trim()).filter(Boolean);
         const start = printed.indexOf('Schritt 1');
         assert.deepEqual(printed.slice(start, start + listed.length), listed);
+        // One sheet holds it all: no sheet follows with nothing on it.
+        const { stdout: info } = await promisify(execFile)('pdfinfo', [file]);
+        assert.equal(info.match(/^Pages:\s+(\d+)$/m)?.[1], '1', info);
       } finally {
         await rm(folder, { recursive: true, force: true });
       }
