@@ -178,6 +178,13 @@ const page = {
 
 const modeIndex = () => Number(RadioGroup1.querySelector('input:checked')?.value ?? 0);
 
+// Every start is a first start: a browser that restores form fields on a
+// reload (Firefox, after "beenden" in a tab) gets the first mode back. The
+// entry's own autocomplete="off" keeps it from being restored.
+for (const mode of RadioGroup1.querySelectorAll('input')) {
+  mode.checked = mode.defaultChecked;
+}
+
 let calculation = null;
 let commandRunning = false;
 

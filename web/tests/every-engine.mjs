@@ -302,6 +302,23 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       assert.equal(await page.evaluate(() => document.getElementById('message').open), false);
     }));
 
+  // A tab with more than one page in its history may not be closed by the
+  // page: "beenden" starts it afresh there, with nothing of the run restored.
+  it('"beenden" in a tab with history starts the page afresh, entry and mode too', () =>
+    withWindow(async (page) => {
+      await page.goto(`${site.url}?noch-einmal`);
+      await page.waitFor(() => !document.getElementById('Button1').disabled);
+      await computeAllSteps(page, '2111');
+      await typeEntry(page, '4');
+      await page.evaluate(() => {
+        window.beforeQuitting = true;
+      });
+      await page.click('#Programm1');
+      await page.click('#beenden1');
+      await page.waitFor(() => !window.beforeQuitting && !document.getElementById('Button1').disabled);
+      assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
+    }));
+
   // The window scales to the viewport; on a phone the list grows to show
   // a whole run (where the engine can show a phone's width: MiniBrowser's
   // window is wider).

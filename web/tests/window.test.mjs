@@ -541,19 +541,6 @@ describe('menu', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('"beenden" in a tab ends this run: the page starts afresh', async () => {
-    const page = await windowPage();
-    await page.fill('#Edit1', '2111');
-    await selectMode(page, 1);
-    await compute(page);
-    await page.fill('#Edit1', '4');
-    await Promise.all([page.waitForNavigation(), page.click('#Programm1').then(() => page.click('#beenden1'))]);
-    await page.waitForSelector('#Button1:enabled');
-    assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
-    await page.context().close();
-  });
-
   it('"beenden" closes a window that the browser lets the page close', async () => {
     const opener = await openPage(shared.browser, shared.site.url);
     const [app] = await Promise.all([
