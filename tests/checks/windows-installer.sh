@@ -50,11 +50,18 @@ windows_titled_zifferwerk() {
     xdotool search --name '^Zifferwerk$' | wc -l
 }
 
+# The first window titled Zifferwerk on screen, if there is one. A search
+# fails where a window goes away while it looks (one of the program that was
+# just ended, say); the caller asks again.
+shown_window() {
+    window=$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
 # Chooses "Hilfe" in the window titled Zifferwerk, once it is on screen.
 choose_help() {
-    local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zifferwerk$' | head -n 1) ||
-        fail "no window titled Zifferwerk within 60 s"
+    local window=
+    wait_for 600 shown_window || fail "no window titled Zifferwerk within 60 s"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     # No shortcuts in the menu: Alt to the menu bar, right to "?", down to "Hilfe".
     xdotool key --delay 200 alt Right Down Return
