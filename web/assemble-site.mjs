@@ -17,7 +17,7 @@ import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, relative, sep } from 'node:path';
-import { layoutStyle, windowLayout } from './window-layout.mjs';
+import { layoutStyle, pageWindow, windowLayout } from './window-layout.mjs';
 
 // Terser as Debian installs it, found through NODE_PATH.
 const { minify } = createRequire(import.meta.url)('terser');
@@ -54,7 +54,9 @@ const compactStyle = (css) =>
 
 async function pageScript() {
   const sources = await Promise.all(scripts.map(read));
-  sources.unshift(`const windowLayout = ${JSON.stringify(windowLayout)};`);
+  sources.unshift(
+    `const windowLayout = ${JSON.stringify(windowLayout)};const pageWindow = ${JSON.stringify(pageWindow)};`,
+  );
   if (calculation.endsWith('.wasm')) {
     const hex = (await readFile(calculation)).toString('hex');
     sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));

@@ -14,17 +14,11 @@ const RadioGroup1 = document.getElementById('RadioGroup1');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
-// The window's size in its own pixels: the menu bar (whose height the build
-// puts into the style) and the client area of the window's layout
-// (windowLayout, which the build puts before this script), and its text's
-// size. A pixel of the
-// window is the text's size divided by the layout's: one CSS pixel, or more
-// where the browser's minimum font size enlarges the text.
-const windowSize = {
-  width: windowLayout.client.width,
-  height: Number(getComputedStyle(Form1).getPropertyValue('--menu-height')) + windowLayout.client.height,
-  text: windowLayout.textSize,
-};
+// The window's size in its own pixels, menu bar and client area, and its
+// text's size (pageWindow and windowLayout, which the build puts before this
+// script). A pixel of the window is the text's size divided by the layout's:
+// one CSS pixel, or more where the browser's minimum font size enlarges it.
+const windowSize = pageWindow;
 // How much taller the list is for a whole run of seven steps: 42 lines and
 // its frame of two pixels, and one to spare.
 const wholeRunTaller = 42 * windowLayout.lineHeight + 3 - windowLayout.controls.ListBox1.height;
