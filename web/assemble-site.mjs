@@ -1,13 +1,13 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
 // one script inside it, the calculation (its WebAssembly in hexadecimal and
-// the script that starts it) followed by the window's layout and the page's
-// scripts, each pinned by its hash in the security
-// policy (one request for the whole window, and still no 'unsafe-inline'),
-// and the service worker, whose cache is named after the contents of every
-// file, so that every build with any change reaches those who have visited
-// before. Style and scripts go in without comments and needless spaces, the
-// scripts through Terser: a phone loads and parses a third less.
+// the script that starts it) followed by the page's scripts, pinned by its
+// hash in the security policy (one request for the whole window, and still
+// no 'unsafe-inline'), and the service worker, whose cache is named
+// after the contents of every file, so that every build with any change
+// reaches those who have visited before. Style and scripts go in without
+// comments and needless spaces, the scripts through Terser: a phone loads
+// and parses a third less.
 //
 //   node assemble-site.mjs PAGE_FOLDER CALCULATION SITE_FOLDER VERSION
 //
@@ -17,7 +17,7 @@ import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, relative, sep } from 'node:path';
-import { layoutStyle, pageWindow, windowLayout } from './window-layout.mjs';
+import { layoutStyle } from './window-layout.mjs';
 
 // Terser as Debian installs it, found through NODE_PATH.
 const { minify } = createRequire(import.meta.url)('terser');
@@ -54,9 +54,6 @@ const compactStyle = (css) =>
 
 async function pageScript() {
   const sources = await Promise.all(scripts.map(read));
-  sources.unshift(
-    `const windowLayout = ${JSON.stringify(windowLayout)};const pageWindow = ${JSON.stringify(pageWindow)};`,
-  );
   if (calculation.endsWith('.wasm')) {
     const hex = (await readFile(calculation)).toString('hex');
     sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));

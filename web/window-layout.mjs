@@ -15,14 +15,37 @@ export const pageWindow = {
   text: windowLayout.textSize,
 };
 
-// #Form1 gets the menu bar's height, the client area's size, the text's size
-// and the line height; each control its --place-left and --place-top, and
-// --place-width and --place-height where it has a size of its own.
+// How much taller the list is for a whole run of seven steps: 42 lines and
+// its frame of two pixels, and one to spare.
+export const wholeRunTaller = 42 * windowLayout.lineHeight + 3 - windowLayout.controls.ListBox1.height;
+
+// #Form1 gets the menu bar's height, the client area's size, the text's size,
+// the line height and the window's height with a whole run in its list; each
+// control its --place-left and --place-top, --place-width and --place-height
+// where it has a size of its own, and, but for the list, which stands beside
+// them, its row (--place-row, counted from the top) and the room above it
+// (--place-gap), down to what ends above it (a caption a line high); the
+// client area its rows, each at least as high as its controls make it.
+// On a screen so much taller than wide that a whole run costs the window at
+// most a seventh of its width, the window is as small as shows a whole run.
 export function layoutStyle({ client, textSize, lineHeight, controls } = windowLayout) {
   const properties = (values) =>
     Object.entries(values)
       .map(([name, value]) => `--${name}:${value}`)
       .join(';');
+  const { ListBox1: list, ...column } = controls;
+  const bottom = ({ top, height = lineHeight }) => top + height;
+  const tops = [...new Set(Object.values(column).map(({ top }) => top))].sort((a, b) => a - b);
+  const gapAbove = ({ top }) => top - Math.max(0, ...Object.values(column).map(bottom).filter((end) => end <= top));
+  // Each row as high as it is when all is there, also while a slow network
+  // still brings the controls below.
+  const rowHeights = tops.map((top) => {
+    const inRow = Object.values(column).filter((place) => place.top === top);
+    return gapAbove(inRow[0]) + Math.max(...inRow.map((place) => bottom(place) - top));
+  });
+  const startNumberColumn = controls.zahl1.left;
+  const controlsWidth = Math.max(...Object.values(column).map(({ left, width = 0 }) => left + width));
+  const wholeRunHeight = menuBarHeight + client.height + wholeRunTaller;
   const rules = [
     `#Form1{${properties({
       'menu-height': menuBarHeight,
@@ -30,10 +53,21 @@ export function layoutStyle({ client, textSize, lineHeight, controls } = windowL
       'client-height': client.height,
       'text-size': textSize,
       'line-height': lineHeight,
+      'window-height': menuBarHeight + client.height,
+      'whole-run-height': wholeRunHeight,
+      'start-number-column': startNumberColumn,
+      'controls-width': controlsWidth,
     })}}`,
+    `.client{grid-template-rows:${rowHeights.map((height) => `minmax(calc(${height} * var(--px)),auto)`).join(' ')} 1fr}`,
+    `@media (orientation:portrait) and (max-aspect-ratio:${7 * client.width}/${6 * wholeRunHeight}){#Form1{--fit-height:calc(100dvh / var(--whole-run-height))}}`,
   ];
   for (const [id, place] of Object.entries(controls)) {
-    rules.push(`#${id}{${properties(Object.fromEntries(Object.entries(place).map(([side, value]) => [`place-${side}`, value])))}}`);
+    const values = Object.fromEntries(Object.entries(place).map(([side, value]) => [`place-${side}`, value]));
+    if (id in column) {
+      values['place-row'] = tops.indexOf(place.top) + 1;
+      values['place-gap'] = gapAbove(place);
+    }
+    rules.push(`#${id}{${properties(values)}}`);
   }
   return rules.join('');
 }

@@ -14,67 +14,42 @@ const RadioGroup1 = document.getElementById('RadioGroup1');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
-// The window's size in its own pixels, menu bar and client area, and its
-// text's size (pageWindow and windowLayout, which the build puts before this
-// script). A pixel of the window is the text's size divided by the layout's:
-// one CSS pixel, or more where the browser's minimum font size enlarges it.
-const windowSize = pageWindow;
-// How much taller the list is for a whole run of seven steps: 42 lines and
-// its frame of two pixels, and one to spare.
-const wholeRunTaller = 42 * windowLayout.lineHeight + 3 - windowLayout.controls.ListBox1.height;
-
-// The largest scale, never below 1, at which the whole window fits the
-// viewport, from a phone to a projector, with its text at most twice the
-// reader's own text size, so that zooming in enlarges it where there is room.
-// On a screen taller than wide, a whole run is shown where that costs the
-// window at most a seventh of its size, and the list grows down to use the
-// height below it; elsewhere the window keeps its proportions.
-function fitWindowToViewport() {
+// The style sizes the window from the reader's text size and the viewport's
+// width (style.css). What only the script can measure: the width without a
+// scroll bar, which 100vw counts; a minimum size at which the browser draws
+// text, which the window's text then never falls below; and the window's
+// width in its own pixels, where a reader's text spacing has widened it.
+function followViewport() {
   const viewport = document.documentElement;
-  const [width, height] = [viewport.clientWidth, viewport.clientHeight];
-  const windowText = drawnTextSize(Form1);
-  const pixel = windowText / windowSize.text;
-  const readerText = drawnTextSize(document.body);
-  const [windowWidth, windowHeight] = [windowSize.width * pixel, windowSize.height * pixel];
-  const largest = (2 * readerText) / windowText;
-  let scale = Math.max(1, Math.min(width / windowWidth, height / windowHeight, largest));
-  let taller = 0;
-  if (height > width) {
-    const wholeRun = Math.max(1, height / (windowHeight + wholeRunTaller * pixel));
-    if (wholeRun < scale && wholeRun >= (6 / 7) * scale) {
-      scale = wholeRun;
-    }
-    taller = Math.max(0, height / scale - windowHeight);
-  }
-  const left = Math.max(0, (width - windowWidth * scale) / 2);
-  const top = Math.max(0, (height - (windowHeight + taller) * scale) / 2);
-  viewport.style.setProperty('--scale', scale);
-  viewport.style.setProperty('--pixel', `${pixel}px`);
-  Form1.style.setProperty('--taller', `${taller}px`);
-  Form1.style.setProperty('--left', `${left}px`);
-  Form1.style.setProperty('--top', `${top}px`);
+  viewport.style.setProperty('--viewport-width', `${viewport.clientWidth}px`);
+  const style = getComputedStyle(Form1);
+  const textSize = Number(style.getPropertyValue('--text-size'));
+  const designed = Number(style.getPropertyValue('--client-width'));
+  const pixel = parseFloat(style.fontSize) / textSize;
+  // Within a hundredth of the designed width is a rounding of the text's
+  // size (Firefox's to a sixtieth of a pixel), not a wider caption.
+  const width = Form1.getBoundingClientRect().width / pixel;
+  Form1.style.setProperty('--window-width', width < 1.01 * designed ? designed : Math.ceil(width));
+  Form1.style.setProperty('--minimum-px', `${smallestDrawnText() / textSize}px`);
   stepList.showWhetherMoreBelow();
 }
 
-// The size that text in element is drawn at. Firefox applies a reader's
-// minimum font size only as it draws, and reports the page's own size, so
-// the width of a line of digits is compared with the same line at a size
-// beyond any minimum. Where glyphs are placed on whole pixels that measure is
-// a few percent out, so it counts only where the text is clearly larger.
-function drawnTextSize(element) {
+// The size at which the browser draws the smallest text: a line of digits
+// two pixels high, measured against the same line at a size beyond any
+// minimum (Firefox applies a reader's minimum font size only as it draws,
+// and reports the page's own size).
+function smallestDrawnText() {
   const lineWidth = (fontSize) => {
     const line = document.createElement('span');
     line.textContent = '0123456789';
     Object.assign(line.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', fontSize });
-    element.append(line);
+    Form1.append(line);
     const lineBox = line.getBoundingClientRect();
     line.remove();
     return lineBox.width;
   };
-  const stated = parseFloat(getComputedStyle(element).fontSize);
   const beyondAnyMinimum = 100;
-  const drawn = (beyondAnyMinimum * lineWidth('inherit')) / lineWidth(`${beyondAnyMinimum}px`);
-  return drawn > 1.05 * stated ? drawn : stated;
+  return (beyondAnyMinimum * lineWidth('2px')) / lineWidth(`${beyondAnyMinimum}px`);
 }
 
 // The step list: one option for each line, the line's text with its spaces.
@@ -297,9 +272,9 @@ new MenuBar(document.getElementById('MainMenu1'), {
 
 // Measuring the viewport, or focusing, while this script runs would lay out
 // the page before its first frame does; both wait for that frame, and come
-// before it is drawn.
-requestAnimationFrame(fitWindowToViewport);
-window.addEventListener('resize', fitWindowToViewport);
+// before it is drawn: a ResizeObserver hears of the window's first size then.
+new ResizeObserver(followViewport).observe(Form1);
+window.addEventListener('resize', followViewport);
 
 // The calculation compiles its WebAssembly at once where the browser can, so
 // that "rechnen" is ready as the window first shows.

@@ -8,13 +8,18 @@
 // launchEngine(name, settings) starts one. settings.dark asks for a dark
 // colour scheme, settings.minimumFontSize for a reader's minimum font size
 // (not in MiniBrowser, which cannot be given one). engine.open(url, { width,
-// height }) gives a page, with its own storage, in a viewport of that size:
+// height, zoom }) gives a page, with its own storage, on a screen of that
+// size in device pixels, zoomed in by zoom (2 for 200 %, where a CSS pixel
+// takes two device pixels; not in MiniBrowser, whose driver cannot zoom):
 //   goto(url)              a new address, loaded
 //   evaluate(fn, ...args)  fn's result, run in the page
 //   waitFor(fn, ...args)   waits until fn, run in the page, is true
 //   click(selector), press('Control+a'), type(text)   as a person does
+//   drag(from, to)         the mouse's button held from one point of the
+//                          viewport, { x, y }, to another
 //   pdf()                  the page printed to A4, or null where the
 //                          engine's driver cannot print
+//   closed()               whether the page has closed itself
 //   viewport               its { width, height }: MiniBrowser's window is
 //                          never narrower than its tool bar, 447 pixels
 //   close()
@@ -28,7 +33,7 @@ import { browserOptions } from './browser.mjs';
 import { puppeteer } from './packages.mjs';
 
 // Waits until check() gives something true, and gives that.
-async function until(check, what, timeout = 15_000) {
+export async function until(check, what, timeout = 15_000) {
   const end = Date.now() + timeout;
   for (;;) {
     const value = await check().catch(() => false);
@@ -59,16 +64,36 @@ async function launchThroughPuppeteer(options) {
   const browser = await puppeteer.launch({ headless: true, ...options });
   return {
     version: await browser.version(),
-    async open(url, { width = 800, height = 600 } = {}) {
+    async open(url, { width = 800, height = 600, zoom = 1 } = {}) {
       const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ width, height });
-      await page.goto(url);
+      const viewport = { width: Math.round(width / zoom), height: Math.round(height / zoom) };
+      let page;
+      if (browser.protocol === 'cdp') {
+        // Puppeteer's new page in Chromium starts blank, an entry in the
+        // tab's history before the page; a link opens a tab with the page.
+        const session = await browser.target().createCDPSession();
+        const opened = context.waitForTarget((target) => target.url() === url);
+        await session.send('Target.createTarget', { url, browserContextId: context.id });
+        await session.detach();
+        page = await (await opened).page();
+        await page.setViewport({ ...viewport, deviceScaleFactor: zoom });
+        await page.waitForFunction(() => document.readyState === 'complete');
+      } else {
+        page = await context.newPage();
+        await page.setViewport({ ...viewport, deviceScaleFactor: zoom });
+        await page.goto(url);
+      }
       return withCommonParts({
-        viewport: { width, height },
+        viewport,
         goto: (address) => page.goto(address),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         click: (selector) => page.click(selector),
+        async drag(from, to) {
+          await page.mouse.move(from.x, from.y);
+          await page.mouse.down();
+          await page.mouse.move(to.x, to.y, { steps: 10 });
+          await page.mouse.up();
+        },
         async pressKeys(modifiers, key) {
           for (const modifier of modifiers) {
             await page.keyboard.down(modifier);
@@ -80,6 +105,7 @@ async function launchThroughPuppeteer(options) {
         },
         type: (text) => page.keyboard.type(text),
         pdf: () => page.pdf({ format: 'A4' }),
+        closed: async () => page.isClosed(),
         close: () => context.close(),
       });
     },
@@ -195,7 +221,10 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   await send('DELETE', `/session/${first.sessionId}`);
   return {
     version: `WebKitGTK ${first.capabilities.browserVersion}`,
-    async open(url, { width = 800, height = 600 } = {}) {
+    async open(url, { width = 800, height = 600, zoom = 1 } = {}) {
+      if (zoom !== 1) {
+        throw new Error('WebKitWebDriver cannot zoom');
+      }
       const { sessionId } = await newSession();
       const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
       const evaluate = async (fn, ...args) => {
@@ -217,7 +246,12 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
       // The window is the viewport and MiniBrowser's bar above it.
       const rect = await session('POST', '/window/rect', { width, height });
       const inner = await evaluate(() => [innerWidth, innerHeight]);
-      await session('POST', '/window/rect', { width: width + rect.width - inner[0], height: height + rect.height - inner[1] });
+      const outer = { width: width + rect.width - inner[0], height: height + rect.height - inner[1] };
+      // With no window manager, the keyboard's focus is in the window under
+      // the pointer, which the X server puts in the middle of the screen.
+      const screenSize = await evaluate(() => [screen.width, screen.height]);
+      const middle = { x: Math.round((screenSize[0] - outer.width) / 2), y: Math.round((screenSize[1] - outer.height) / 2) };
+      await session('POST', '/window/rect', { ...outer, ...middle });
       const [shownWidth, shownHeight] = await evaluate(() => [innerWidth, innerHeight]);
       await session('POST', '/url', { url });
       return withCommonParts({
@@ -228,6 +262,22 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
           const element = await session('POST', '/element', { using: 'css selector', value: selector });
           await session('POST', `/element/${element[elementKey]}/click`, {});
         },
+        drag: (from, to) =>
+          session('POST', '/actions', {
+            actions: [
+              {
+                type: 'pointer',
+                id: 'mouse',
+                parameters: { pointerType: 'mouse' },
+                actions: [
+                  { type: 'pointerMove', x: Math.round(from.x), y: Math.round(from.y) },
+                  { type: 'pointerDown', button: 0 },
+                  { type: 'pointerMove', x: Math.round(to.x), y: Math.round(to.y), duration: 200 },
+                  { type: 'pointerUp', button: 0 },
+                ],
+              },
+            ],
+          }),
         pressKeys: (modifiers, key) =>
           sendKeys([
             ...[...modifiers, key].map((name) => ({ type: 'keyDown', value: keyValue(name) })),
@@ -236,6 +286,10 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
         type: (text) =>
           sendKeys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
         pdf: () => null, // WebKitWebDriver has no print command
+        closed: () => session('GET', '/window').then(
+          () => false,
+          () => true,
+        ),
         close: () => session('DELETE', ''),
       });
     },

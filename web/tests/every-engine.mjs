@@ -20,8 +20,8 @@ import {
   windowState,
 } from './browser.mjs';
 import { pageWindow } from '../window-layout.mjs';
-import { launchEngine } from './engines.mjs';
-import { focusedInPage, idleInPage, listInViewInPage, overlapsInPage } from './in-page.mjs';
+import { launchEngine, until } from './engines.mjs';
+import { focusedInPage, focusShownInPage, idleInPage, listInViewInPage, overlapsInPage, spaceTextInPage } from './in-page.mjs';
 
 const engineName = process.env.ZIFFERWERK_ENGINE;
 
@@ -39,8 +39,8 @@ after(async () => {
 
 // Runs test on a page of the site, ready for commands, and closes it
 // whatever the outcome.
-async function withWindow(test, { url = site.url, width, height, inEngine = engine } = {}) {
-  const page = await inEngine.open(url, { width, height });
+async function withWindow(test, { url = site.url, width, height, zoom, inEngine = engine } = {}) {
+  const page = await inEngine.open(url, { width, height, zoom });
   try {
     // Ready, with the focus where the window puts it.
     await page.waitFor(() => !document.getElementById('Button1').disabled && document.activeElement !== document.body);
@@ -61,6 +61,13 @@ async function withOwnEngine(settings, test) {
 }
 
 const focused = (page) => page.evaluate(focusedInPage);
+
+// Asserts that the focus shows where it is, and gives the focused control.
+async function focusShown(page) {
+  const { focus, shown } = await page.evaluate(focusShownInPage);
+  assert.ok(shown, `the focus on ${focus} does not show`);
+  return focus;
+}
 const settle = (page) => page.waitFor(idleInPage);
 
 // The open message box, once it is open: its title, its text, whether it
@@ -244,31 +251,36 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       assert.deepEqual(outcomes, shortcuts);
     }));
 
-  it('does a whole run with the keyboard alone, and reads the list line by line', () =>
+  it('does a whole run with the keyboard alone, the focus showing after every key, and reads the list line by line', () =>
     withWindow(async (page) => {
-      assert.equal(await focused(page), 'Button1');
+      assert.equal(await focusShown(page), 'Button1');
       await page.press('Tab');
-      assert.equal(await focused(page), 'Edit1');
+      assert.equal(await focusShown(page), 'Edit1');
       await page.press('Backspace');
       await page.type('0014');
       await page.press('Tab');
-      assert.equal(await focused(page), 'ListBox1');
+      assert.equal(await focusShown(page), 'ListBox1');
       await page.press('Tab');
-      assert.equal(await focused(page), 'mode');
+      assert.equal(await focusShown(page), 'mode');
       await page.press('ArrowDown'); // "alle Schritte zugleich"
+      assert.equal(await focusShown(page), 'mode');
       await page.press('Shift+Tab');
+      assert.equal(await focusShown(page), 'ListBox1');
       await page.press('Shift+Tab');
-      assert.equal(await focused(page), 'Edit1');
+      assert.equal(await focusShown(page), 'Edit1');
       await page.press('Enter');
       assert.equal((await openBox(page)).focus, 'messageOk');
+      assert.equal(await focusShown(page), 'messageOk');
       await page.press('Enter');
       await settle(page);
+      assert.equal(await focusShown(page), 'Edit1');
       assert.deepEqual(await windowState(page), { lines: run0014, entry: '0014', startNumber: '0014', mode: 1 });
       await page.press('Tab');
-      assert.equal(await focused(page), 'ListBox1');
-      await page.press('ArrowDown');
-      await page.press('End');
-      await page.press('ArrowUp');
+      assert.equal(await focusShown(page), 'ListBox1');
+      for (const key of ['ArrowDown', 'End', 'ArrowUp']) {
+        await page.press(key);
+        assert.equal(await focusShown(page), 'ListBox1');
+      }
       const selected = await page.evaluate(() => {
         const list = document.getElementById('ListBox1');
         const active = document.getElementById(list.getAttribute('aria-activedescendant'));
@@ -301,6 +313,25 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       await settle(page);
       assert.equal(await page.evaluate(() => document.getElementById('message').open), false);
     }));
+
+  // A tab with nothing before the page in its history, as a link opens one
+  // in a new tab, is the program's window: "beenden" closes it.
+  it('"beenden" closes a tab with nothing before the page in its history', async (t) => {
+    if (engineName === 'webkit') {
+      t.skip('WebKitWebDriver opens every page after a blank one, in its history');
+      return;
+    }
+    const page = await engine.open(site.url);
+    try {
+      await page.waitFor(() => !document.getElementById('Button1').disabled);
+      await page.click('#Programm1');
+      // The click may not hear back from a page that it closes.
+      await page.click('#beenden1').catch(() => {});
+      assert.equal(await until(() => page.closed(), 'the tab to close'), true);
+    } finally {
+      await page.close().catch(() => {});
+    }
+  });
 
   // A tab with more than one page in its history may not be closed by the
   // page: "beenden" starts it afresh there, with nothing of the run restored.
@@ -349,7 +380,9 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       ));
   }
 
-  // A reader's minimum font size: the whole window grows with its text.
+  // A reader's minimum font size: the whole window grows with its text
+  // where that is larger than the window's own (20 pixels, a quarter more
+  // than the reader's 16).
   for (const size of [16, 24]) {
     it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, async (t) => {
       if (engineName === 'webkit') {
@@ -360,12 +393,117 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         // Glyphs on whole pixels make the page's measure of its text a few
         // percent out.
         const width = await page.evaluate(() => document.getElementById('Form1').offsetWidth);
-        assert.ok(Math.abs(width / ((pageWindow.width * size) / pageWindow.text) - 1) < 0.03, `window ${width}`);
+        const text = Math.max(size, 1.25 * 16);
+        assert.ok(Math.abs(width / ((pageWindow.width * text) / pageWindow.text) - 1) < 0.03, `window ${width}`);
         await computeAllSteps(page, '0014');
         assert.deepEqual(await page.evaluate(overlapsInPage), []);
       });
     });
   }
+
+  // Zoom: a CSS pixel takes zoom times a device pixel, and the viewport is as
+  // many CSS pixels fewer. The window's text follows the reader's, so it
+  // doubles at 200 % on every common screen, and is at least the reader's
+  // at 100 %. A screen's own scale (2 on a 4K screen) is zoomed further.
+  for (const [width, height, screenScale = 1] of [
+    [1024, 600],
+    [1280, 720],
+    [1366, 657],
+    [1536, 730],
+    [1920, 960],
+    [2560, 1297],
+    [3840, 2160],
+    [3840, 2160, 2],
+  ]) {
+    it(`doubles its text at 200 % zoom on a ${width} x ${height} screen${screenScale > 1 ? ` at scale ${screenScale}` : ''}`, async (t) => {
+      if (engineName === 'webkit') {
+        t.skip('WebKitWebDriver cannot zoom');
+        return;
+      }
+      const sizes = [];
+      for (const zoom of [screenScale, 2 * screenScale]) {
+        await withWindow(
+          async (page) => {
+            sizes.push(
+              await page.evaluate(() => {
+                const drawn = (id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize) * devicePixelRatio;
+                const reader = parseFloat(getComputedStyle(document.documentElement).fontSize) * devicePixelRatio;
+                return { entry: drawn('Edit1'), list: drawn('ListBox1'), reader, scale: devicePixelRatio };
+              }),
+            );
+          },
+          { width, height, zoom },
+        );
+      }
+      const [before, zoomed] = sizes;
+      assert.equal(zoomed.scale, 2 * screenScale, 'the engine did not zoom');
+      assert.ok(before.entry >= before.reader, JSON.stringify(sizes));
+      assert.ok(zoomed.entry >= 1.9 * before.entry && zoomed.list >= 1.9 * before.list, JSON.stringify(sizes));
+    });
+  }
+
+  it('fits 320 pixels at 400 % zoom on a 1280 x 1024 screen: nothing clipped, nothing to scroll sideways', async (t) => {
+    if (engineName === 'webkit') {
+      t.skip('WebKitWebDriver cannot zoom');
+      return;
+    }
+    await withWindow(
+      async (page) => {
+        await computeAllSteps(page, '0014');
+        assert.deepEqual(await page.evaluate(overlapsInPage), []);
+        const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+        assert.ok(sideways <= 0, `${sideways} pixels to scroll sideways`);
+      },
+      { width: 1280, height: 1024, zoom: 4 },
+    );
+  });
+
+  // WCAG's text spacing, as a reader's own style sets it: captions grow to
+  // their text, and the window with them.
+  for (const [width, height] of [
+    [800, 600],
+    [390, 844],
+  ]) {
+    it(`loses nothing to a reader's text spacing at ${width} x ${height}`, () =>
+      withWindow(
+        async (page) => {
+          await page.evaluate(spaceTextInPage);
+          await computeAllSteps(page, '0014');
+          assert.deepEqual(await page.evaluate(overlapsInPage), []);
+          const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+          assert.ok(sideways <= 0, `${sideways} pixels to scroll sideways`);
+        },
+        { width, height },
+      ));
+  }
+
+  // A teacher copies a run: the lines dragged over, one per line, at the
+  // window's size on a laptop. Selecting everything keeps captions apart.
+  it('copies the list lines dragged over, one per line, and keeps captions apart in a selection of all', () =>
+    withWindow(
+      async (page) => {
+        await computeAllSteps(page, '0014');
+        const [from, to] = await page.evaluate(() => {
+          const lines = document.querySelectorAll('#ListBox1 [role="option"]');
+          const [first, last] = [lines[0], lines[4]].map((line) => line.getBoundingClientRect());
+          return [
+            { x: first.left + 1, y: first.top + first.height / 2 },
+            { x: last.right - 1, y: last.top + last.height / 2 },
+          ];
+        });
+        await page.drag(from, to);
+        const dragged = await page.evaluate(() => getSelection().toString());
+        assert.deepEqual(dragged.replace(/\n$/, '').split('\n'), run0014.slice(0, 5));
+        await page.click('#ListBox1');
+        await page.press('Control+a');
+        const all = (await page.evaluate(() => getSelection().toString())).split('\n').map((line) => line.trim());
+        // Firefox selects no button's caption.
+        for (const caption of ['Zahl für Berechnung', 'Startnummer:', 'jeden Schritt einzeln']) {
+          assert.ok(all.includes(caption), `"${caption}" not on a line of its own: ${JSON.stringify(all)}`);
+        }
+      },
+      { width: 1366, height: 657 },
+    ));
 
   it('follows a dark colour scheme: light text on dark, in the window and its box', () =>
     withOwnEngine({ dark: true }, async (page) => {

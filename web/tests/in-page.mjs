@@ -43,9 +43,17 @@ export function overlapsInPage() {
   const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
   const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
   const problems = [];
-  const placed = texts.flatMap(([name, element, control]) =>
-    textBoxes(element).map((box) => ({ name, box, control: control.getBoundingClientRect() })),
-  );
+  // A text's height is its element's line: Firefox rounds a font's ascent
+  // and descent up to whole pixels, so the box of a line's text overhangs a
+  // line set as tight as the desktop's list by up to a pixel.
+  const placed = texts.flatMap(([name, element, control]) => {
+    const line = element.getBoundingClientRect();
+    return textBoxes(element).map((box) => ({
+      name,
+      box: DOMRect.fromRect({ x: box.x, width: box.width, y: Math.max(box.top, line.top), height: Math.min(box.bottom, line.bottom) - Math.max(box.top, line.top) }),
+      control: control.getBoundingClientRect(),
+    }));
+  });
   for (const [index, { name, box, control }] of placed.entries()) {
     if (!inside(box, control)) {
       problems.push(`${name} leaves its control`);
@@ -122,4 +130,23 @@ export function luminancesInPage(selectors) {
       return [selector, { text: luminance(getComputedStyle(element).color), background: luminance(background(element)) }];
     }),
   );
+}
+
+// The focused control (its id, or a radio button's name), and whether it
+// shows that it has the focus: an outline, or a menu item's highlight.
+export function focusShownInPage() {
+  const focused = document.activeElement;
+  const style = getComputedStyle(focused);
+  const outlined = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
+  const highlighted = focused.getAttribute('role') === 'menuitem' && style.backgroundColor !== getComputedStyle(focused.parentElement).backgroundColor;
+  return { focus: focused.id || focused.name, shown: outlined || highlighted };
+}
+
+// Spaces the page's text as a reader's style does (WCAG's text spacing):
+// what a user style sheet or an extension adds, past the page's policy.
+export function spaceTextInPage() {
+  const sheet = new CSSStyleSheet();
+  sheet.replaceSync(`* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+    word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`);
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { listInViewInPage } from './in-page.mjs';
-import { pageWindow, windowLayout } from '../window-layout.mjs';
+import { pageWindow, wholeRunTaller, windowLayout } from '../window-layout.mjs';
 import {
   dismissBoxesAsShown,
   messages,
@@ -161,21 +161,28 @@ describe('start', { timeout: 300_000 }, () => {
     await context.close();
   });
 
-  // The whole window fits; its text is at most twice the reader's (32
-  // pixels); on a screen taller than wide the list grows down, on a phone far
-  // enough for a whole run of 0014 (332 pixels more).
+  // The window's text is the reader's (16 pixels) and a quarter more,
+  // whatever the screen's size, less where the width is smaller (with a
+  // pixel to spare); on a screen
+  // taller than wide the list grows down, on a phone far enough for a whole
+  // run of 0014 (332 pixels more); a phone on its side fits its height.
   const { width: windowWidth, height: windowHeight, text } = pageWindow;
   const listHeight = windowLayout.controls.ListBox1.height;
-  for (const { width, height, scale, taller = 0 } of [
-    { width: 1280, height: 800, scale: 32 / text },
-    { width: 800, height: 600, scale: 600 / windowHeight },
-    { width: 844, height: 390, scale: 390 / windowHeight },
-    { width: 390, height: 844, scale: 844 / (windowHeight + 332), taller: 332 },
-    { width: 768, height: 1024, scale: 32 / text, taller: (1024 * text) / 32 - windowHeight },
+  const reader = (1.25 * 16) / text;
+  for (const { width, height, scale, taller = 0, phone = false } of [
+    { width: 1280, height: 800, scale: reader },
+    { width: 3840, height: 2160, scale: reader },
+    { width: 390, height: 844, scale: 844 / (windowHeight + wholeRunTaller), taller: wholeRunTaller, phone: true },
+    { width: 320, height: 568, scale: 319 / windowWidth, taller: (568 * windowWidth) / 319 - windowHeight, phone: true },
+    { width: 844, height: 390, scale: 390 / windowHeight, phone: true },
+    { width: 768, height: 1024, scale: reader, taller: 1024 / reader - windowHeight },
     { width: 200, height: 150, scale: 1 },
   ]) {
-    it(`scales the whole window to fit ${width} x ${height}: ${scale.toFixed(3)}, list ${taller.toFixed(0)} taller`, async () => {
-      const page = await openPage(shared.browser, shared.site.url, { viewport: { width, height } });
+    it(`sizes the window for ${width} x ${height}${phone ? ' (a phone)' : ''}: ${scale.toFixed(3)}, list ${taller.toFixed(0)} taller`, async () => {
+      const page = await openPage(shared.browser, shared.site.url, {
+        viewport: { width, height },
+        ...(phone ? { hasTouch: true, isMobile: true } : {}),
+      });
       const box = await page.locator('#Form1').boundingBox();
       const list = await page.locator('#ListBox1').boundingBox();
       const near = (actual, expected) => Math.abs(actual - expected) < 0.5;
@@ -370,8 +377,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
         const dialog = document.getElementById('message');
         return {
           fontSize: parseFloat(getComputedStyle(document.getElementById('messageText')).fontSize),
-          windowFontSize:
-            11 * parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--scale')),
+          windowFontSize: parseFloat(getComputedStyle(document.getElementById('Form1')).fontSize),
           scrolls: body.scrollHeight > body.clientHeight,
           focusable: body.tabIndex === 0,
           dialogScrolls: dialog.scrollHeight > dialog.clientHeight,
@@ -456,30 +462,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
   }
 });
 
-describe('zoom and text size', { timeout: 120_000 }, () => {
-  it('enlarges the window at 200 % zoom where the screen has room, and the boxes with it', async () => {
-    // The same 1920 x 1080 screen at 100 % and at 200 % zoom, where a CSS
-    // pixel takes two of the screen's.
-    const sizes = [];
-    for (const zoom of [1, 2]) {
-      const page = await openPage(shared.browser, shared.site.url, {
-        viewport: { width: 1920 / zoom, height: 1080 / zoom },
-        deviceScaleFactor: zoom,
-      });
-      const box = await page.locator('#Form1').boundingBox();
-      assert.ok(box.y >= -0.5 && box.y + box.height <= 1080 / zoom + 0.5, 'inside');
-      await page.click('#Hilfe1');
-      await page.click('#About1');
-      await page.waitForSelector('#message[open]');
-      const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('messageText')).fontSize));
-      sizes.push({ window: box.width * zoom, box: font * zoom });
-      await page.keyboard.press('Enter');
-      await page.context().close();
-    }
-    assert.ok(sizes[1].window > 1.4 * sizes[0].window, JSON.stringify(sizes));
-    assert.ok(sizes[1].box > 1.4 * sizes[0].box, JSON.stringify(sizes));
-  });
-
+describe('on a phone', { timeout: 120_000 }, () => {
   it('shows a whole run of 0014, started by touch, on a 390 x 844 phone without scrolling', async () => {
     const page = await openPage(shared.browser, shared.site.url, {
       viewport: { width: 390, height: 844 },
