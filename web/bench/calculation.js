@@ -76,3 +76,5 @@ function startCalculation(page) {
   };
   return Promise.resolve(commands);
 }
+
+document.dispatchEvent(new Event('calculationarrived'));

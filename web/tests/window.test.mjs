@@ -1,6 +1,9 @@
 // The page as the window of Zifferwerk: its start, its runs, its message
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { listInViewInPage } from './in-page.mjs';
 import { pageWindow, wholeRunTaller, windowLayout } from '../window-layout.mjs';
@@ -11,6 +14,7 @@ import {
   run0014,
   settle,
   shownBoxes,
+  siteFolder,
   stepLines as step,
   useBrowserAndSite,
   windowState,
@@ -121,7 +125,7 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('keeps "rechnen" disabled until a browser that compiles in the background is done', async () => {
+  it('keeps "rechnen" disabled until a browser that compiles in the background is done, and then runs an Enter pressed before', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
     // As in a browser that compiles large WebAssembly only in the background.
@@ -141,10 +145,71 @@ describe('start', { timeout: 300_000 }, () => {
     assert.deepEqual((await windowState(page)).lines, []);
     await page.evaluate(() => window.finishCompiling());
     await page.waitForSelector('#Button1:enabled');
-    await page.press('#Edit1', 'Enter');
     await settle(page);
     assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
     await context.close();
+  });
+
+  // A slow phone on a slow network (Lighthouse's: CPU four times slower,
+  // slow 3G), with the calculation's part of the page held back until the
+  // test lets it come: the window shows at its final size before the
+  // calculation is there, and an Enter pressed meanwhile is carried out.
+  it('shows its window at its final size from the first frame on a slow phone, and runs an Enter pressed before it could calculate', async () => {
+    const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
+    const calculationStart = html.lastIndexOf('<script>');
+    let letCalculationCome;
+    const calculationMayCome = new Promise((resolve) => {
+      letCalculationCome = resolve;
+    });
+    const server = createServer(async (request, response) => {
+      if (request.url !== '/') {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.write(html.slice(0, calculationStart));
+      await calculationMayCome;
+      response.end(html.slice(calculationStart));
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    const context = await shared.browser.newContext({ viewport: { width: 412, height: 823 }, isMobile: true, hasTouch: true });
+    try {
+      const phone = await context.newPage();
+      const session = await context.newCDPSession(phone);
+      await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: 2000,
+        downloadThroughput: 50 * 1024,
+        uploadThroughput: 50 * 1024,
+      });
+      await phone.addInitScript(() => {
+        window.layoutShift = 0;
+        new PerformanceObserver((entries) => {
+          for (const entry of entries.getEntries()) {
+            window.layoutShift += entry.value;
+            window.shifted = [...(window.shifted ?? []), ...entry.sources.map((source) => `${source.node?.id || source.node?.nodeName} ${JSON.stringify(source.previousRect)} ${JSON.stringify(source.currentRect)}`)];
+          }
+        }).observe({ type: 'layout-shift', buffered: true });
+      });
+      await phone.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'commit' });
+      await phone.waitForFunction(() => typeof startWindow === 'function');
+      const before = await phone.locator('#Form1').boundingBox();
+      assert.equal(await phone.isDisabled('#Button1'), true);
+      await phone.press('#Edit1', 'Enter');
+      assert.deepEqual((await windowState(phone)).lines, []);
+      letCalculationCome();
+      await phone.waitForSelector('#Button1:enabled');
+      await settle(phone);
+      assert.deepEqual((await windowState(phone)).lines, step(1, 1000, 1, 999));
+      assert.deepEqual(await phone.locator('#Form1').boundingBox(), before);
+      assert.equal(await phone.evaluate(() => window.layoutShift), 0, await phone.evaluate(() => JSON.stringify(window.shifted)));
+    } finally {
+      letCalculationCome();
+      await context.close();
+      await new Promise((done) => server.close(done));
+    }
   });
 
   it('starts in a browser that cannot decode hexadecimal itself', async () => {
