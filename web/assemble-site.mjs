@@ -1,9 +1,9 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
-// two scripts inside it, the page's own and then the calculation (its
-// WebAssembly in hexadecimal and the script that starts it), each pinned by
-// its hash in the security policy (one request for the whole window, and
-// still no 'unsafe-inline'), and the service worker, whose cache is named
+// one script inside it, the calculation (its WebAssembly in hexadecimal and
+// the script that starts it) followed by the page's scripts, pinned by its
+// hash in the security policy (one request for the whole window, and still
+// no 'unsafe-inline'), and the service worker, whose cache is named
 // after the contents of every file, so that every build with any change
 // reaches those who have visited before. Style and scripts go in without
 // comments and needless spaces, the scripts through Terser: a phone loads
@@ -28,6 +28,8 @@ if (!version) {
   process.exit(2);
 }
 
+// The page's scripts, after the calculation's, in the order in which each
+// needs the ones before it.
 const scripts = ['menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
@@ -50,30 +52,26 @@ const compactStyle = (css) =>
     .replace(/\s+/g, ' ')
     .trim();
 
-const minified = async (source) => (await minify(source, { ecma: 2020, format: { comments: false } })).code;
-
-// The page's own scripts, in the order in which each needs the ones before it.
-const pageScript = async () => minified((await Promise.all(scripts.map(read))).join('\n'));
-
-// The calculation: its WebAssembly in hexadecimal and the script that
-// starts it, or the script that stands in for both.
-async function calculationScript() {
-  if (!calculation.endsWith('.wasm')) {
-    return minified(await readFile(calculation, 'utf8'));
+async function pageScript() {
+  const sources = await Promise.all(scripts.map(read));
+  if (calculation.endsWith('.wasm')) {
+    const hex = (await readFile(calculation)).toString('hex');
+    sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));
+  } else {
+    sources.unshift(await readFile(calculation, 'utf8'));
   }
-  const hex = (await readFile(calculation)).toString('hex');
-  return minified(`'use strict';const calculationHex = '${hex}';\n${await read('calculation.js')}`);
+  const { code } = await minify(sources.join('\n'), { ecma: 2020, format: { comments: false } });
+  return code;
 }
 
 async function writePage() {
   const style = compactStyle(layoutStyle() + (await read('style.css')));
-  const [script, calculationPart] = await Promise.all([pageScript(), calculationScript()]);
+  const script = await pageScript();
   const page = fillIn(await read('index.html.in'), {
     STYLE: style,
     STYLE_HASH: policyHash(style),
     SCRIPT: script,
-    CALCULATION: calculationPart,
-    SCRIPT_HASHES: [script, calculationPart].map(policyHash).join(' '),
+    SCRIPT_HASH: policyHash(script),
   });
   await writeFile(join(siteFolder, 'index.html'), page);
 }

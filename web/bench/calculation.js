@@ -76,5 +76,3 @@ function startCalculation(page) {
   };
   return Promise.resolve(commands);
 }
-
-document.dispatchEvent(new Event('calculationarrived'));

@@ -1,9 +1,9 @@
 'use strict';
 // The window of Zifferwerk in the browser: the page's controls, wired to the
-// calculation, which runs as WebAssembly (calculation.js, in the page's
-// script element after this one). A command runs to its end at once and
-// hands the page what it did to the window; the page shows that in order and
-// waits at each message box until it is dismissed.
+// calculation, which runs as WebAssembly (calculation.js, which comes before
+// this script in the page's one script element). A command runs to its end at
+// once and hands the page what it did to the window; the page shows that in
+// order and waits at each message box until it is dismissed.
 
 const Form1 = document.getElementById('Form1');
 const Button1 = document.getElementById('Button1');
@@ -156,8 +156,9 @@ for (const mode of RadioGroup1.querySelectorAll('input')) {
 
 let calculation = null;
 let commandRunning = false;
-// A command given while the calculation still arrives (Enter in the entry,
-// "About"; "rechnen" shows that it is not ready yet), run once it is ready.
+// A command given while a browser that compiles only in the background is
+// still at it (Enter in the entry, "About"; "rechnen" shows that it is not
+// ready yet), run once the calculation is ready.
 let commandWaiting = null;
 
 // What the page says when something other than the calculation's own
@@ -283,8 +284,8 @@ new MenuBar(document.getElementById('MainMenu1'), {
 new ResizeObserver(followViewport).observe(Form1);
 window.addEventListener('resize', followViewport);
 
-// The calculation, once its script has run, compiles its WebAssembly at
-// once where the browser can, so that "rechnen" is ready as the page is.
+// The calculation compiles its WebAssembly at once where the browser can, so
+// that "rechnen" is ready as the window first shows.
 async function startWindow() {
   try {
     calculation = await startCalculation(page);
@@ -309,7 +310,7 @@ async function startWindow() {
     run(command);
   }
 }
-document.addEventListener('calculationarrived', startWindow, { once: true });
+startWindow();
 
 // Served over HTTPS or from this machine, the page keeps its files for use
 // without a network, and can be installed as an app. Opened from a folder it

@@ -75,7 +75,3 @@ function bytesOfHex(hex) {
   }
   return bytes;
 }
-
-// The page's own script, which comes before this one, starts the window as
-// soon as the calculation is here.
-document.dispatchEvent(new Event('calculationarrived'));

@@ -151,15 +151,15 @@ describe('start', { timeout: 300_000 }, () => {
   });
 
   // A slow phone on a slow network (Lighthouse's: CPU four times slower,
-  // slow 3G), with the calculation's part of the page held back until the
-  // test lets it come: the window shows at its final size before the
-  // calculation is there, and an Enter pressed meanwhile is carried out.
-  it('shows its window at its final size from the first frame on a slow phone, and runs an Enter pressed before it could calculate', async () => {
+  // slow 3G), with the page's script held back until the test lets it come:
+  // the window shows at its final size before the script is there, with
+  // "rechnen" grey, and takes no command until it can calculate.
+  it('shows its window at its final size from the first frame on a slow phone, "rechnen" grey until it can calculate', async () => {
     const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
-    const calculationStart = html.lastIndexOf('<script>');
-    let letCalculationCome;
-    const calculationMayCome = new Promise((resolve) => {
-      letCalculationCome = resolve;
+    const scriptStart = html.lastIndexOf('<script>');
+    let letScriptCome;
+    const scriptMayCome = new Promise((resolve) => {
+      letScriptCome = resolve;
     });
     const server = createServer(async (request, response) => {
       if (request.url !== '/') {
@@ -167,9 +167,9 @@ describe('start', { timeout: 300_000 }, () => {
         return;
       }
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      response.write(html.slice(0, calculationStart));
-      await calculationMayCome;
-      response.end(html.slice(calculationStart));
+      response.write(html.slice(0, scriptStart));
+      await scriptMayCome;
+      response.end(html.slice(scriptStart));
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     const context = await shared.browser.newContext({ viewport: { width: 412, height: 823 }, isMobile: true, hasTouch: true });
@@ -194,19 +194,25 @@ describe('start', { timeout: 300_000 }, () => {
         }).observe({ type: 'layout-shift', buffered: true });
       });
       await phone.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'commit' });
-      await phone.waitForFunction(() => typeof startWindow === 'function');
+      await phone.waitForSelector('#announcement', { state: 'attached' });
       const before = await phone.locator('#Form1').boundingBox();
       assert.equal(await phone.isDisabled('#Button1'), true);
       await phone.press('#Edit1', 'Enter');
-      assert.deepEqual((await windowState(phone)).lines, []);
-      letCalculationCome();
+      letScriptCome();
       await phone.waitForSelector('#Button1:enabled');
+      await settle(phone);
+      assert.deepEqual((await windowState(phone)).lines, []);
+      await phone.press('#Edit1', 'Enter');
       await settle(phone);
       assert.deepEqual((await windowState(phone)).lines, step(1, 1000, 1, 999));
       assert.deepEqual(await phone.locator('#Form1').boundingBox(), before);
-      assert.equal(await phone.evaluate(() => window.layoutShift), 0, await phone.evaluate(() => JSON.stringify(window.shifted)));
+      // Nothing moves: the layout shift is 0 as Lighthouse shows it, to
+      // three places (a text may move by a hundredth of a pixel as the
+      // button's state changes).
+      const { shift, moved } = await phone.evaluate(() => ({ shift: window.layoutShift, moved: window.shifted }));
+      assert.equal(Math.round(shift * 1000), 0, JSON.stringify(moved));
     } finally {
-      letCalculationCome();
+      letScriptCome();
       await context.close();
       await new Promise((done) => server.close(done));
     }
