@@ -28,24 +28,27 @@ export const wholeRunTaller = 42 * windowLayout.lineHeight + 3 - windowLayout.co
 // client area its rows, each at least as high as its controls make it.
 // On a screen so much taller than wide that a whole run costs the window at
 // most a seventh of its width, the window is as small as shows a whole run.
-export function layoutStyle({ client, textSize, lineHeight, controls } = windowLayout) {
+export function layoutStyle() {
+  const { client, textSize, lineHeight, controls } = windowLayout;
   const properties = (values) =>
     Object.entries(values)
       .map(([name, value]) => `--${name}:${value}`)
       .join(';');
-  const { ListBox1: list, ...column } = controls;
+  // Every control but the list, which stands beside them.
+  const column = Object.fromEntries(Object.entries(controls).filter(([id]) => id !== 'ListBox1'));
+  const places = Object.values(column);
   const bottom = ({ top, height = lineHeight }) => top + height;
-  const tops = [...new Set(Object.values(column).map(({ top }) => top))].sort((a, b) => a - b);
-  const gapAbove = ({ top }) => top - Math.max(0, ...Object.values(column).map(bottom).filter((end) => end <= top));
+  const tops = [...new Set(places.map(({ top }) => top))].sort((a, b) => a - b);
+  const gapAbove = ({ top }) => top - Math.max(0, ...places.map(bottom).filter((end) => end <= top));
   // Each row as high as it is when all is there, also while a slow network
   // still brings the controls below.
   const rowHeights = tops.map((top) => {
-    const inRow = Object.values(column).filter((place) => place.top === top);
+    const inRow = places.filter((place) => place.top === top);
     return gapAbove(inRow[0]) + Math.max(...inRow.map((place) => bottom(place) - top));
   });
   const startNumberColumn = controls.zahl1.left;
-  const controlsWidth = Math.max(...Object.values(column).map(({ left, width = 0 }) => left + width));
-  const wholeRunHeight = menuBarHeight + client.height + wholeRunTaller;
+  const controlsWidth = Math.max(...places.map(({ left, width = 0 }) => left + width));
+  const wholeRunHeight = pageWindow.height + wholeRunTaller;
   const rules = [
     `#Form1{${properties({
       'menu-height': menuBarHeight,
@@ -53,7 +56,7 @@ export function layoutStyle({ client, textSize, lineHeight, controls } = windowL
       'client-height': client.height,
       'text-size': textSize,
       'line-height': lineHeight,
-      'window-height': menuBarHeight + client.height,
+      'window-height': pageWindow.height,
       'whole-run-height': wholeRunHeight,
       'start-number-column': startNumberColumn,
       'controls-width': controlsWidth,

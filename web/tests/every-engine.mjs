@@ -24,6 +24,9 @@ import { launchEngine, until } from './engines.mjs';
 import { focusedInPage, focusShownInPage, idleInPage, listInViewInPage, overlapsInPage, spaceTextInPage } from './in-page.mjs';
 
 const engineName = process.env.ZIFFERWERK_ENGINE;
+// What MiniBrowser's driver cannot do, said where a check is skipped.
+const inWebKit = engineName === 'webkit';
+const cannotZoom = 'WebKitWebDriver cannot zoom';
 
 let engine;
 let site;
@@ -61,6 +64,12 @@ async function withOwnEngine(settings, test) {
 }
 
 const focused = (page) => page.evaluate(focusedInPage);
+
+// Asserts that the page's content fits its width.
+async function assertNoSidewaysScroll(page) {
+  const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  assert.ok(sideways <= 0, `${sideways} pixels to scroll sideways`);
+}
 
 // Asserts that the focus shows where it is, and gives the focused control.
 async function focusShown(page) {
@@ -316,11 +325,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
 
   // A tab with nothing before the page in its history, as a link opens one
   // in a new tab, is the program's window: "beenden" closes it.
-  it('"beenden" closes a tab with nothing before the page in its history', async (t) => {
-    if (engineName === 'webkit') {
-      t.skip('WebKitWebDriver opens every page after a blank one, in its history');
-      return;
-    }
+  it('"beenden" closes a tab with nothing before the page in its history', { skip: inWebKit && 'WebKitWebDriver opens every page after a blank one, in its history' }, async () => {
     const page = await engine.open(site.url);
     try {
       await page.waitFor(() => !document.getElementById('Button1').disabled);
@@ -384,11 +389,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
   // where that is larger than the window's own (20 pixels, a quarter more
   // than the reader's 16).
   for (const size of [16, 24]) {
-    it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, async (t) => {
-      if (engineName === 'webkit') {
-        t.skip('MiniBrowser takes no minimum font size');
-        return;
-      }
+    it(`grows the whole window with a minimum font size of ${size}, nothing overlapping`, { skip: inWebKit && 'MiniBrowser takes no minimum font size' }, async () => {
       await withOwnEngine({ minimumFontSize: size }, async (page) => {
         // Glyphs on whole pixels make the page's measure of its text a few
         // percent out.
@@ -415,11 +416,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
     [3840, 2160],
     [3840, 2160, 2],
   ]) {
-    it(`doubles its text at 200 % zoom on a ${width} x ${height} screen${screenScale > 1 ? ` at scale ${screenScale}` : ''}`, async (t) => {
-      if (engineName === 'webkit') {
-        t.skip('WebKitWebDriver cannot zoom');
-        return;
-      }
+    it(`doubles its text at 200 % zoom on a ${width} x ${height} screen${screenScale > 1 ? ` at scale ${screenScale}` : ''}`, { skip: inWebKit && cannotZoom }, async () => {
       const sizes = [];
       for (const zoom of [screenScale, 2 * screenScale]) {
         await withWindow(
@@ -442,17 +439,12 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
     });
   }
 
-  it('fits 320 pixels at 400 % zoom on a 1280 x 1024 screen: nothing clipped, nothing to scroll sideways', async (t) => {
-    if (engineName === 'webkit') {
-      t.skip('WebKitWebDriver cannot zoom');
-      return;
-    }
+  it('fits 320 pixels at 400 % zoom on a 1280 x 1024 screen: nothing clipped, nothing to scroll sideways', { skip: inWebKit && cannotZoom }, async () => {
     await withWindow(
       async (page) => {
         await computeAllSteps(page, '0014');
         assert.deepEqual(await page.evaluate(overlapsInPage), []);
-        const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-        assert.ok(sideways <= 0, `${sideways} pixels to scroll sideways`);
+        await assertNoSidewaysScroll(page);
       },
       { width: 1280, height: 1024, zoom: 4 },
     );
@@ -470,8 +462,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
           await page.evaluate(spaceTextInPage);
           await computeAllSteps(page, '0014');
           assert.deepEqual(await page.evaluate(overlapsInPage), []);
-          const sideways = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-          assert.ok(sideways <= 0, `${sideways} pixels to scroll sideways`);
+          await assertNoSidewaysScroll(page);
         },
         { width, height },
       ));

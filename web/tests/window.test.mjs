@@ -186,10 +186,13 @@ describe('start', { timeout: 300_000 }, () => {
       });
       await phone.addInitScript(() => {
         window.layoutShift = 0;
+        window.shifted = [];
         new PerformanceObserver((entries) => {
           for (const entry of entries.getEntries()) {
             window.layoutShift += entry.value;
-            window.shifted = [...(window.shifted ?? []), ...entry.sources.map((source) => `${source.node?.id || source.node?.nodeName} ${JSON.stringify(source.previousRect)} ${JSON.stringify(source.currentRect)}`)];
+            for (const { node, previousRect, currentRect } of entry.sources) {
+              window.shifted.push(`${node?.id || node?.nodeName} ${JSON.stringify(previousRect)} ${JSON.stringify(currentRect)}`);
+            }
           }
         }).observe({ type: 'layout-shift', buffered: true });
       });
