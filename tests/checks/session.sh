@@ -24,7 +24,10 @@ load_variables() {
 
 start_x11() {
     # Xvfb picks a free display and writes its number once it takes clients.
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp \
+    # Checks open and close windows one after another: without -noreset the
+    # server resets as its last client leaves, and a window opening just
+    # then finds no display.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
         3>"$folder/x11.display" </dev/null >"$folder/x11.log" 2>&1 &
     echo $! >"$folder/x11.pid"
     wait_for 100 grep -q '^[0-9]' "$folder/x11.display" || fail "Xvfb did not start: $(cat "$folder/x11.log")"

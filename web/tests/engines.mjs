@@ -194,11 +194,12 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   });
   const exited = new Promise((done) => driver.once('exit', done));
   const base = `http://127.0.0.1:${port}`;
-  const send = async (method, path, body) => {
+  const send = async (method, path, body, signal) => {
     const response = await fetch(`${base}${path}`, {
       method,
       headers: { 'Content-Type': 'application/json' },
       body: body && JSON.stringify(body),
+      signal,
     });
     const { value } = await response.json();
     if (!response.ok) {
@@ -208,16 +209,33 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   };
   await until(() => send('GET', '/status').then((status) => status.ready), 'WebKitWebDriver');
   const browserArgs = ['--automation', ...(dark ? ['--dark-mode'] : [])];
+  // The driver never answers when MiniBrowser cannot start (its output
+  // says why), so a session that takes far longer than the usual second is
+  // an error.
   const newSession = () =>
-    send('POST', '/session', {
-      capabilities: {
-        alwaysMatch: {
-          browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary: process.env.WEBKIT_MINIBROWSER, args: browserArgs },
+    send(
+      'POST',
+      '/session',
+      {
+        capabilities: {
+          alwaysMatch: {
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: process.env.WEBKIT_MINIBROWSER, args: browserArgs },
+          },
         },
       },
+      AbortSignal.timeout(30_000),
+    ).catch((error) => {
+      throw error.name === 'TimeoutError' ? new Error('MiniBrowser did not start within 30 seconds') : error;
     });
-  const first = await newSession();
+  const stopDriver = async () => {
+    driver.kill();
+    await exited;
+  };
+  const first = await newSession().catch(async (error) => {
+    await stopDriver();
+    throw error;
+  });
   await send('DELETE', `/session/${first.sessionId}`);
   return {
     version: `WebKitGTK ${first.capabilities.browserVersion}`,
@@ -293,10 +311,7 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
         close: () => session('DELETE', ''),
       });
     },
-    close: async () => {
-      driver.kill();
-      await exited;
-    },
+    close: stopDriver,
   };
 }
 
