@@ -1,9 +1,9 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
-// one script inside it, the calculation (its WebAssembly in hexadecimal and
-// the script that starts it) followed by the page's scripts, pinned by its
-// hash in the security policy (one request for the whole window, and still
-// no 'unsafe-inline'), and the service worker, whose cache is named
+// its modules inside it as one module script, the calculation's WebAssembly
+// in hexadecimal among them, pinned by its hash in the security policy (one
+// request for the whole window, and still no 'unsafe-inline'), and the
+// service worker, whose cache is named
 // after the contents of every file, so that every build with any change
 // reaches those who have visited before. Style and scripts go in without
 // comments and needless spaces, the scripts through Terser: a phone loads
@@ -11,7 +11,7 @@
 //
 //   node assemble-site.mjs PAGE_FOLDER CALCULATION SITE_FOLDER VERSION
 //
-// CALCULATION is the WebAssembly (.wasm), or a script (.js) that stands in
+// CALCULATION is the WebAssembly (.wasm), or a module (.js) that stands in
 // for it and for calculation.js.
 import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
@@ -28,9 +28,9 @@ if (!version) {
   process.exit(2);
 }
 
-// The page's scripts, after the calculation's, in the order in which each
-// needs the ones before it.
-const scripts = ['menubar.js', 'messagebox.js', 'app.js'];
+// The page's modules, each after the ones it imports. calculation-bytes.js
+// is the WebAssembly's, made here.
+const modules = ['calculation-bytes.js', 'calculation.js', 'menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
 const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -52,15 +52,39 @@ const compactStyle = (css) =>
     .replace(/\s+/g, ' ')
     .trim();
 
-async function pageScript() {
-  const sources = await Promise.all(scripts.map(read));
-  if (calculation.endsWith('.wasm')) {
-    const hex = (await readFile(calculation)).toString('hex');
-    sources.unshift(`'use strict';const calculationHex = '${hex}';`, await read('calculation.js'));
-  } else {
-    sources.unshift(await readFile(calculation, 'utf8'));
+async function moduleSource(name) {
+  if (calculation.endsWith('.js')) {
+    return { 'calculation-bytes.js': '', 'calculation.js': await readFile(calculation, 'utf8') }[name] ?? read(name);
   }
-  const { code } = await minify(sources.join('\n'), { ecma: 2020, format: { comments: false } });
+  if (name === 'calculation-bytes.js') {
+    return `export const calculationHex = '${(await readFile(calculation)).toString('hex')}';`;
+  }
+  return read(name);
+}
+
+// The modules as one module: each one's imports go, as the modules they
+// name come before it, and its exports become plain declarations. Any other
+// import or export is a mistake.
+async function pageScript() {
+  const sources = await Promise.all(modules.map(moduleSource));
+  const joined = sources
+    .map((source, index) =>
+      source
+        .replace(/^import \{[^}]*\} from '\.\/([\w-]+\.js)';\n/gm, (line, name) => {
+          const at = modules.indexOf(name);
+          if (at < 0 || at >= index) {
+            throw new Error(`${modules[index]} imports ${name}, which does not come before it`);
+          }
+          return '';
+        })
+        .replace(/^export /gm, ''),
+    )
+    .join('\n');
+  const left = joined.match(/^(import|export)\b.*/m);
+  if (left) {
+    throw new Error(`cannot join the page's modules at: ${left[0]}`);
+  }
+  const { code } = await minify(joined, { ecma: 2020, module: true, format: { comments: false } });
   return code;
 }
 

@@ -1,10 +1,9 @@
-'use strict';
 // The benchmark's second yardstick, never shipped: the calculation in plain
 // JavaScript, in place of the WebAssembly and page/calculation.js and with
 // the same startCalculation, so that the page itself can be measured without
 // WebAssembly. It tells the page's own functions what it does, as the
 // WebAssembly does.
-function startCalculation(page) {
+export function startCalculation(page) {
   const state = { current: 0, stepno: 0, running: false, valid: true };
   let entry = '';
   let mode = 0;

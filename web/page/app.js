@@ -1,9 +1,10 @@
-'use strict';
 // The window of Zifferwerk in the browser: the page's controls, wired to the
-// calculation, which runs as WebAssembly (calculation.js, which comes before
-// this script in the page's one script element). A command runs to its end at
-// once and hands the page what it did to the window; the page shows that in
-// order and waits at each message box until it is dismissed.
+// calculation, which runs as WebAssembly (calculation.js). A command runs to
+// its end at once and hands the page what it did to the window; the page
+// shows that in order and waits at each message box until it is dismissed.
+import { startCalculation } from './calculation.js';
+import { MenuBar } from './menubar.js';
+import { MessageBox } from './messagebox.js';
 
 const Form1 = document.getElementById('Form1');
 const Button1 = document.getElementById('Button1');

@@ -1,12 +1,13 @@
-'use strict';
 // The calculation: the C++ core compiled to WebAssembly, whose bytes the
-// build puts just before this script, in hexadecimal (calculationHex), which
-// compresses better than base64: 1.8 KB less to load, gzipped.
+// build writes into calculation-bytes.js, in hexadecimal, which compresses
+// better than base64: 1.8 KB less to load, gzipped.
 // startCalculation(page) starts it with the page's functions for what a
 // command does to the window, and resolves to its commands. It compiles at
 // once, so that the page is ready as soon as its script has run; a browser
 // that compiles only in the background (a RangeError) gets it that way.
-async function startCalculation(page) {
+import { calculationHex } from './calculation-bytes.js';
+
+export async function startCalculation(page) {
   let exports = null;
   // The calculation's memory from an address on, as it is now: the memory
   // may grow and move later, so what the page keeps is a copy.

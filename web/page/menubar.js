@@ -1,9 +1,8 @@
-'use strict';
 // A menu bar as ARIA describes one: the top items open their menus with a
 // click, Enter, Space or the down arrow; the arrows, Home and End move
 // between items, Escape closes, and the command of an item runs when it is
 // chosen, with the focus back where it was before the menu was entered.
-class MenuBar {
+export class MenuBar {
   // commands: the function of each menu item, by the item's id.
   constructor(bar, commands) {
     this.bar = bar;

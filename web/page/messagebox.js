@@ -1,10 +1,9 @@
-'use strict';
 // The modal message box: a caption, a text, an optional error sign and "OK".
 // show() resolves when the user has dismissed the box; until then the rest of
 // the page takes no input. An error box is an alert dialog that a screen
 // reader introduces as an error; any box can be described further by a
 // context that only a screen reader says (the step it follows).
-class MessageBox {
+export class MessageBox {
   constructor(dialog) {
     this.dialog = dialog;
     this.body = dialog.querySelector('#messageBody');

@@ -316,14 +316,25 @@ describe('pasted entries', { timeout: 300_000 }, () => {
 
   it('says in German when the WebAssembly itself fails, and goes on taking commands', async () => {
     const page = await windowPage();
-    await page.evaluate(() => {
-      const commands = calculation; // the page's own, as the page's script declares it
-      const compute = commands.Button1Click;
-      commands.Button1Click = () => {
-        commands.Button1Click = compute;
-        throw new WebAssembly.RuntimeError('Aborted(OOM)');
+    // The WebAssembly's "rechnen" fails once, as it does out of memory.
+    await page.addInitScript(() => {
+      const { Instance } = WebAssembly;
+      WebAssembly.Instance = function failingOnce(module, imports) {
+        const { exports } = new Instance(module, imports);
+        let failed = false;
+        const compute = (...args) => {
+          if (failed) {
+            return exports.zifferwerk_Button1Click(...args);
+          }
+          failed = true;
+          throw new WebAssembly.RuntimeError('Aborted(OOM)');
+        };
+        return { exports: { ...exports, zifferwerk_Button1Click: compute } };
       };
     });
+    await page.reload();
+    await page.waitForSelector('#Button1:enabled');
+    await dismissBoxesAsShown(page);
     await compute(page);
     const boxes = await shownBoxes(page);
     assert.deepEqual(
