@@ -12,6 +12,23 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <string_view>
+
+namespace {
+
+// The captions as the layout gives them, which both windows show.
+QString layoutCaption(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString caption(std::string_view name)
+{
+    return layoutCaption(WindowLayout::caption(name));
+}
+
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -37,17 +54,17 @@ private slots:
 void TestMainWindow::startingState()
 {
     WindowFixture f;
-    QCOMPARE(f.window->windowTitle(), "Zifferwerk");
+    QCOMPARE(f.window->windowTitle(), caption("Form1"));
     QCOMPARE(f.entry->text(), "1");
     QCOMPARE(f.startNumber->text(), "0");
     QCOMPARE(f.list->count(), 0);
     QVERIFY(f.modes.at(0)->isChecked());
-    QCOMPARE(f.modes.at(0)->text(), "jeden Schritt einzeln");
-    QCOMPARE(f.modes.at(1)->text(), "alle Schritte zugleich");
-    QCOMPARE(f.button->text(), "rechnen");
-    QCOMPARE(f.window->findChild<QLabel *>("Label1")->text(), "Zahl für Berechnung");
-    QCOMPARE(f.window->findChild<QLabel *>("zahl5")->text(), "Startnummer:");
-    QCOMPARE(f.window->findChild<QGroupBox *>("RadioGroup1")->title(), "Rechenmöglichkeiten");
+    QCOMPARE(f.modes.at(0)->text(), layoutCaption(WindowLayout::modes.at(0)));
+    QCOMPARE(f.modes.at(1)->text(), layoutCaption(WindowLayout::modes.at(1)));
+    QCOMPARE(f.button->text(), caption("Button1"));
+    QCOMPARE(f.window->findChild<QLabel *>("Label1")->text(), caption("Label1"));
+    QCOMPARE(f.window->findChild<QLabel *>("zahl5")->text(), caption("zahl5"));
+    QCOMPARE(f.window->findChild<QGroupBox *>("RadioGroup1")->title(), caption("RadioGroup1"));
 
     const TCalcState &state = f.window->calcState();
     QCOMPARE(state.running, false);
@@ -316,8 +333,9 @@ void TestMainWindow::menu()
             captions << "  " + item->text() + " " + item->objectName();
         }
     }
-    QCOMPARE(captions, (QStringList{"Programm", "  beenden beenden1", "?", "  Hilfe Hilfe2",
-                                    "  About About1"}));
+    const auto item = [](const char *name) { return "  " + caption(name) + " " + name; };
+    QCOMPARE(captions, (QStringList{caption("Programm1"), item("beenden1"), caption("Hilfe1"),
+                                    item("Hilfe2"), item("About1")}));
     QVERIFY(f.window->findChild<QMenu *>("Programm1"));
     QVERIFY(f.window->findChild<QMenu *>("Hilfe1"));
 }

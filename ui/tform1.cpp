@@ -46,11 +46,16 @@ constexpr char16_t backspaceKey = 8;
 
 const QString helpFileName = QStringLiteral("hilfe.html");
 
-// The calculation's texts in the window, and the window's in the calculation:
-// UTF-8 both.
-QString shown(const std::string &text)
+// The calculation's texts and the layout's captions in the window, and the
+// window's in the calculation: UTF-8 all.
+QString shown(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString caption(std::string_view name)
+{
+    return shown(WindowLayout::caption(name));
 }
 
 } // namespace
@@ -58,7 +63,7 @@ QString shown(const std::string &text)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zifferwerk"));
+    setWindowTitle(caption("Form1"));
     setFont(windowFont());
 
     createControls();
@@ -91,7 +96,7 @@ void TForm1::createControls()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    Label1 = new QLabel(QStringLiteral("Zahl für Berechnung"), client);
+    Label1 = new QLabel(caption("Label1"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     place(Label1, "Label1");
 
@@ -99,11 +104,11 @@ void TForm1::createControls()
     zahl1->setObjectName(QStringLiteral("zahl1"));
     place(zahl1, "zahl1");
 
-    zahl5 = new QLabel(QStringLiteral("Startnummer:"), client);
+    zahl5 = new QLabel(caption("zahl5"), client);
     zahl5->setObjectName(QStringLiteral("zahl5"));
     place(zahl5, "zahl5");
 
-    Button1 = new QPushButton(QStringLiteral("rechnen"), client);
+    Button1 = new QPushButton(caption("Button1"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     place(Button1, "Button1");
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
@@ -126,17 +131,15 @@ void TForm1::createControls()
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Rechenmöglichkeiten"), client);
+    RadioGroup1 = new QGroupBox(caption("RadioGroup1"), client);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setAccessibleName(RadioGroup1->title());
     place(RadioGroup1, "RadioGroup1");
     auto *modeLayout = new QVBoxLayout(RadioGroup1);
     modeLayout->setContentsMargins(8, 4, 4, 4);
     m_modes = new QButtonGroup(this);
-    const QString modeCaptions[] = {QStringLiteral("jeden Schritt einzeln"),
-                                    QStringLiteral("alle Schritte zugleich")};
     for (int index : {CalcWindow::oneStepPerCommand, CalcWindow::allStepsAtOnce}) {
-        auto *mode = new QRadioButton(modeCaptions[index], RadioGroup1);
+        auto *mode = new QRadioButton(shown(WindowLayout::modes.at(index)), RadioGroup1);
         m_modes->addButton(mode, index);
         modeLayout->addWidget(mode);
     }
@@ -158,18 +161,18 @@ void TForm1::createMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    Programm1 = MainMenu1->addMenu(QStringLiteral("Programm"));
+    Programm1 = MainMenu1->addMenu(caption("Programm1"));
     Programm1->setObjectName(QStringLiteral("Programm1"));
-    beenden1 = Programm1->addAction(QStringLiteral("beenden"));
+    beenden1 = Programm1->addAction(caption("beenden1"));
     beenden1->setObjectName(QStringLiteral("beenden1"));
     connect(beenden1, &QAction::triggered, this, &TForm1::beenden1Click);
 
-    Hilfe1 = MainMenu1->addMenu(QStringLiteral("?"));
+    Hilfe1 = MainMenu1->addMenu(caption("Hilfe1"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    Hilfe2 = Hilfe1->addAction(QStringLiteral("Hilfe"));
+    Hilfe2 = Hilfe1->addAction(caption("Hilfe2"));
     Hilfe2->setObjectName(QStringLiteral("Hilfe2"));
     connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe2Click);
-    About1 = Hilfe1->addAction(QStringLiteral("About"));
+    About1 = Hilfe1->addAction(caption("About1"));
     About1->setObjectName(QStringLiteral("About1"));
     About1->setMenuRole(QAction::NoRole);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);

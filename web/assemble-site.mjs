@@ -17,7 +17,7 @@ import { createHash } from 'node:crypto';
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, relative, sep } from 'node:path';
-import { layoutStyle } from './window-layout.mjs';
+import { layoutStyle, windowLayout } from './window-layout.mjs';
 
 // Terser as Debian installs it, found through NODE_PATH.
 const { minify } = createRequire(import.meta.url)('terser');
@@ -37,7 +37,7 @@ const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8'
 
 // Fills in @NAME@ with values[NAME]; a name without a value is a mistake.
 function fillIn(template, values) {
-  return template.replace(/@([A-Z_]+)@/g, (_, name) => {
+  return template.replace(/@([\w:]+)@/g, (_, name) => {
     if (!(name in values)) {
       throw new Error(`no value for @${name}@`);
     }
@@ -88,10 +88,21 @@ async function pageScript() {
   return code;
 }
 
+const escapeHtml = (text) =>
+  text.replace(/[&<>"]/g, (character) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[character]);
+
+// The layout's captions, as @caption:NAME@ and @mode:INDEX@ name them.
+const captionValues = () =>
+  Object.fromEntries([
+    ...Object.entries(windowLayout.captions).map(([name, text]) => [`caption:${name}`, escapeHtml(text)]),
+    ...windowLayout.modes.map((text, index) => [`mode:${index}`, escapeHtml(text)]),
+  ]);
+
 async function writePage() {
   const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
   const page = fillIn(await read('index.html.in'), {
+    ...captionValues(),
     STYLE: style,
     STYLE_HASH: policyHash(style),
     SCRIPT: script,

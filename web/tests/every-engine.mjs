@@ -19,7 +19,7 @@ import {
   stepLines as step,
   windowState,
 } from './browser.mjs';
-import { pageWindow } from '../window-layout.mjs';
+import { pageWindow, windowLayout } from '../window-layout.mjs';
 import { launchEngine, until } from './engines.mjs';
 import { focusedInPage, focusShownInPage, idleInPage, listInViewInPage, overlapsInPage, spaceTextInPage } from './in-page.mjs';
 
@@ -118,20 +118,23 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
     it(`starts ${where} as the desktop window does, with the focus on "rechnen"`, () =>
       withWindow(
         async (page) => {
-          const shown = await page.evaluate(() => ({
-            title: document.title,
-            lang: document.documentElement.lang,
-            captions: ['Label1', 'zahl5', 'Button1', 'Programm1', 'Hilfe1'].map(
-              (id) => document.getElementById(id).textContent,
-            ),
-            modes: [...document.querySelectorAll('#RadioGroup1 legend, #RadioGroup1 label')].map((label) => label.textContent),
-          }));
-          assert.deepEqual(shown, {
-            title: 'Zifferwerk',
-            lang: 'de',
-            captions: ['Zahl für Berechnung', 'Startnummer:', 'rechnen', 'Programm', '?'],
-            modes: ['Rechenmöglichkeiten', 'jeden Schritt einzeln', 'alle Schritte zugleich'],
-          });
+          // The window's title is the page's, the mode group's its legend.
+          const shown = await page.evaluate(
+            (names) => ({
+              lang: document.documentElement.lang,
+              captions: Object.fromEntries(
+                names.map((name) => [
+                  name,
+                  { Form1: document.title, RadioGroup1: document.querySelector('#RadioGroup1 legend').textContent }[name] ??
+                    document.getElementById(name).textContent,
+                ]),
+              ),
+              modes: [...document.querySelectorAll('#RadioGroup1 label')].map((label) => label.textContent),
+              entryKeyboard: document.getElementById('Edit1').inputMode,
+            }),
+            Object.keys(windowLayout.captions),
+          );
+          assert.deepEqual(shown, { lang: 'de', captions: windowLayout.captions, modes: windowLayout.modes, entryKeyboard: 'numeric' });
           assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
           assert.equal(await focused(page), 'Button1');
           await page.press('Enter');
@@ -489,7 +492,8 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         await page.press('Control+a');
         const all = (await page.evaluate(() => getSelection().toString())).split('\n').map((line) => line.trim());
         // Firefox selects no button's caption.
-        for (const caption of ['Zahl für Berechnung', 'Startnummer:', 'jeden Schritt einzeln']) {
+        const { captions, modes } = windowLayout;
+        for (const caption of [captions.Label1, captions.zahl5, modes[0]]) {
           assert.ok(all.includes(caption), `"${caption}" not on a line of its own: ${JSON.stringify(all)}`);
         }
       },
@@ -522,9 +526,13 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         await writeFile(file, pdf);
         const { stdout } = await promisify(execFile)('pdftotext', ['-layout', file, '-']);
         const printed = stdout.split('\n').map((line) => line.trim()).filter(Boolean);
-        assert.ok(printed.some((line) => /Zahl für Berechnung\s+0014/.test(line)), stdout);
-        assert.ok(printed.some((line) => /Startnummer:\s+0014/.test(line)), stdout);
-        assert.ok(!/Programm|rechnen/.test(stdout), 'the menu or the button is printed');
+        const { captions } = windowLayout;
+        for (const caption of [captions.Label1, captions.zahl5]) {
+          assert.ok(printed.some((line) => line.replace(/\s+/g, ' ').includes(`${caption} 0014`)), stdout);
+        }
+        for (const unprinted of [captions.Programm1, captions.Button1]) {
+          assert.ok(!stdout.includes(unprinted), `"${unprinted}" is printed`);
+        }
         const listed = run0014.map((line) => line.trim()).filter(Boolean);
         const start = printed.indexOf('Schritt 1');
         assert.deepEqual(printed.slice(start, start + listed.length), listed);

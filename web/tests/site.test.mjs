@@ -253,7 +253,7 @@ it('brings a new build to those who visited before, within two reloads', { timeo
     await cp(pageFolder, changedPage, { recursive: true });
     const template = join(changedPage, 'index.html.in');
     const source = await readFile(template, 'utf8');
-    await writeFile(template, source.replace('<title>Zifferwerk</title>', '<title>Zifferwerk, neu</title>'));
+    await writeFile(template, source.replace('</title>', ', neu</title>'));
     await assembleSite(folder, { page: changedPage });
 
     // The first reload still shows the kept build and finds the new one,

@@ -70,33 +70,9 @@ function assertNoProblems(page) {
 }
 
 describe('start', { timeout: 300_000 }, () => {
-  it('shows the window as the desktop opens it, with the focus on "rechnen"', async () => {
+  // What it shows is checked in every engine (every-engine.mjs).
+  it('starts with nothing uncaught and nothing reported on the console', async () => {
     const page = await openPage(shared.browser, shared.site.url);
-    assert.equal(await page.title(), 'Zifferwerk');
-    assert.equal(await page.getAttribute('html', 'lang'), 'de');
-    assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
-    const captions = await page.evaluate(() =>
-      ['Label1', 'zahl5', 'Button1', 'Programm1', 'beenden1', 'Hilfe1', 'Hilfe2', 'About1'].map(
-        (id) => document.getElementById(id).textContent,
-      ),
-    );
-    assert.deepEqual(captions, [
-      'Zahl für Berechnung',
-      'Startnummer:',
-      'rechnen',
-      'Programm',
-      'beenden',
-      '?',
-      'Hilfe',
-      'About',
-    ]);
-    assert.equal(await page.textContent('#RadioGroup1 legend'), 'Rechenmöglichkeiten');
-    assert.deepEqual(await page.locator('#RadioGroup1 label').allTextContents(), [
-      'jeden Schritt einzeln',
-      'alle Schritte zugleich',
-    ]);
-    assert.equal(await page.getAttribute('#Edit1', 'inputmode'), 'numeric');
     assertNoProblems(page);
     await page.context().close();
   });
