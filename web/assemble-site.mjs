@@ -1,7 +1,7 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
-// its modules inside it as one module script, the calculation's WebAssembly
-// in hexadecimal among them, pinned by its hash in the security policy (one
+// its modules inside it as one script, the calculation's WebAssembly in
+// hexadecimal among them, pinned by its hash in the security policy (one
 // request for the whole window, and still no 'unsafe-inline'), and the
 // service worker, whose cache is named
 // after the contents of every file, so that every build with any change
@@ -62,7 +62,7 @@ async function moduleSource(name) {
   return read(name);
 }
 
-// The modules as one module: each one's imports go, as the modules they
+// The modules as one script: each one's imports go, as the modules they
 // name come before it, and its exports become plain declarations. Any other
 // import or export is a mistake.
 async function pageScript() {
@@ -84,7 +84,9 @@ async function pageScript() {
   if (left) {
     throw new Error(`cannot join the page's modules at: ${left[0]}`);
   }
-  const { code } = await minify(joined, { ecma: 2020, module: true, format: { comments: false } });
+  // A module script would wait for the end of parsing, and the browser
+  // draws a frame first; a function keeps its names out of the page's scope.
+  const { code } = await minify(`(() => {'use strict';${joined}})();`, { ecma: 2020, format: { comments: false } });
   return code;
 }
 
