@@ -52,14 +52,14 @@ const compactStyle = (css) =>
     .replace(/\s+/g, ' ')
     .trim();
 
+// A module's source; a stand-in for the calculation takes the place of
+// calculation.js, and needs no bytes.
 async function moduleSource(name) {
-  if (calculation.endsWith('.js')) {
-    return { 'calculation-bytes.js': '', 'calculation.js': await readFile(calculation, 'utf8') }[name] ?? read(name);
-  }
+  const standIn = calculation.endsWith('.js');
   if (name === 'calculation-bytes.js') {
-    return `export const calculationHex = '${(await readFile(calculation)).toString('hex')}';`;
+    return standIn ? '' : `export const calculationHex = '${(await readFile(calculation)).toString('hex')}';`;
   }
-  return read(name);
+  return standIn && name === 'calculation.js' ? readFile(calculation, 'utf8') : read(name);
 }
 
 // The modules as one script: each one's imports go, as the modules they
