@@ -1,8 +1,8 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
-// its modules inside it as one script, the calculation's WebAssembly in
-// hexadecimal among them, pinned by its hash in the security policy (one
-// request for the whole window, and still no 'unsafe-inline'), and the
+// its modules inside it as one script, pinned by its hash in the security
+// policy, then the calculation's WebAssembly in hexadecimal as a data block
+// (one request for the whole window, and still no 'unsafe-inline'), and the
 // service worker, whose cache is named
 // after the contents of every file, so that every build with any change
 // reaches those who have visited before. Style and scripts go in without
@@ -28,9 +28,8 @@ if (!version) {
   process.exit(2);
 }
 
-// The page's modules, each after the ones it imports. calculation-bytes.js
-// is the WebAssembly's, made here.
-const modules = ['calculation-bytes.js', 'calculation.js', 'menubar.js', 'messagebox.js', 'app.js'];
+// The page's modules, each after the ones it imports.
+const modules = ['calculation.js', 'menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
 const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -52,15 +51,10 @@ const compactStyle = (css) =>
     .replace(/\s+/g, ' ')
     .trim();
 
-// A module's source; a stand-in for the calculation takes the place of
-// calculation.js, and needs no bytes.
-async function moduleSource(name) {
-  const standIn = calculation.endsWith('.js');
-  if (name === 'calculation-bytes.js') {
-    return standIn ? '' : `export const calculationHex = '${(await readFile(calculation)).toString('hex')}';`;
-  }
-  return standIn && name === 'calculation.js' ? readFile(calculation, 'utf8') : read(name);
-}
+// A stand-in for the calculation takes the place of calculation.js, and
+// needs no bytes.
+const standIn = calculation.endsWith('.js');
+const moduleSource = (name) => (standIn && name === 'calculation.js' ? readFile(calculation, 'utf8') : read(name));
 
 // The modules as one script: each one's imports go, as the modules they
 // name come before it, and its exports become plain declarations. Any other
@@ -109,6 +103,7 @@ async function writePage() {
     STYLE_HASH: policyHash(style),
     SCRIPT: script,
     SCRIPT_HASH: policyHash(script),
+    CALCULATION_HEX: standIn ? '' : (await readFile(calculation)).toString('hex'),
   });
   await writeFile(join(siteFolder, 'index.html'), page);
 }

@@ -1,5 +1,6 @@
 // The browser edition's figures: the size of the site and what a first
-// visit loads; the time until "rechnen" is enabled, side by side with two
+// visit loads; the time until "rechnen" is enabled, and until a "rechnen"
+// clicked then has its first line, side by side with two
 // yardsticks without WebAssembly, on a desktop and on a phone profile: the
 // same window at its leanest (no-webassembly.html beside this file), and
 // the page itself with the calculation in plain JavaScript (calculation.js
@@ -51,8 +52,11 @@ const profiles = {
 };
 
 // Milliseconds from the start of navigation until "rechnen" is enabled, and
-// the bytes that came over the network for it. Each load in a new context,
-// so that nothing is cached or kept by a worker.
+// until a "rechnen" clicked at that moment has listed its first line; the
+// milliseconds until "rechnen" is enabled from the creation of the page's
+// document, which leave out the browser's own varying work before it (a new
+// process for each load); the bytes that came over the network for it.
+// Each load in a new context, so that nothing is cached or kept by a worker.
 async function loadOnce(browser, url, profile) {
   const context = await browser.newContext(profile.context);
   const page = await context.newPage();
@@ -65,24 +69,29 @@ async function loadOnce(browser, url, profile) {
     await session.send('Network.emulateNetworkConditions', profile.network);
   }
   await page.addInitScript(() => {
-    window.readyAt = new Promise((resolve) => {
-      const check = () => {
-        const button = document.getElementById('Button1');
-        if (button && !button.disabled) {
-          resolve(performance.now());
-          return true;
-        }
-        return false;
-      };
-      new MutationObserver((_, observer) => check() && observer.disconnect()).observe(document, {
-        subtree: true,
-        childList: true,
-        attributes: true,
+    window.documentCreatedAt = performance.now();
+    const whenSo = (test) =>
+      new Promise((resolve) => {
+        new MutationObserver((_, observer) => {
+          if (test()) {
+            observer.disconnect();
+            resolve(performance.now());
+          }
+        }).observe(document, { subtree: true, childList: true, attributes: true });
       });
+    window.readyAt = whenSo(() => document.getElementById('Button1')?.disabled === false);
+    window.answeredAt = window.readyAt.then(() => {
+      const answered = whenSo(() => document.getElementById('ListBox1').childElementCount > 0);
+      document.getElementById('Button1').click();
+      return answered;
     });
   });
   await page.goto(url);
-  const milliseconds = await page.evaluate(() => window.readyAt);
+  const { ready, answered, documentCreated } = await page.evaluate(async () => ({
+    ready: await window.readyAt,
+    answered: await window.answeredAt,
+    documentCreated: window.documentCreatedAt,
+  }));
   const bytes = await page.evaluate(() =>
     performance
       .getEntriesByType('navigation')
@@ -90,7 +99,7 @@ async function loadOnce(browser, url, profile) {
       .reduce((sum, entry) => sum + entry.transferSize, 0),
   );
   await context.close();
-  return { milliseconds, bytes };
+  return { milliseconds: ready, answered, ownPart: ready - documentCreated, bytes };
 }
 
 // Runs commands in the page as fast as it takes them, every box dismissed at
@@ -174,13 +183,19 @@ try {
       }
     }
     const ready = (results) => median(results.map((result) => result.milliseconds));
+    const answered = (results) => median(results.map((result) => result.answered)).toFixed(1);
+    const ownPart = (results) => median(results.map((result) => result.ownPart));
     const [p, l, j] = [ready(program), ready(lean), ready(javascript)];
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
         `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
         `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most ` +
         `1.10); the page with the calculation in JavaScript after ${j.toFixed(1)} ms ` +
-        `(${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)}`,
+        `(${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)} (goal: at most 1.05); from the ` +
+        `document's creation ${ownPart(program).toFixed(1)} ms against ${ownPart(javascript).toFixed(1)} ms, ` +
+        `ratio ${(ownPart(program) / ownPart(javascript)).toFixed(2)}. ` +
+        `A "rechnen" clicked as it is enabled listed its first line after ${answered(program)} ms, ` +
+        `${answered(lean)} ms on the lean page, ${answered(javascript)} ms with the calculation in JavaScript`,
     );
   }
 

@@ -157,9 +157,8 @@ for (const mode of RadioGroup1.querySelectorAll('input')) {
 
 let calculation = null;
 let commandRunning = false;
-// A command given while a browser that compiles only in the background is
-// still at it (Enter in the entry, "About"; "rechnen" shows that it is not
-// ready yet), run once the calculation is ready.
+// A command given while the calculation still compiles, run once it is
+// ready; meanwhile the window is busy.
 let commandWaiting = null;
 
 // What the page says when something other than the calculation's own
@@ -178,6 +177,7 @@ function reportFailure(error) {
 async function run(command) {
   if (!calculation) {
     commandWaiting = command;
+    Form1.setAttribute('aria-busy', 'true');
     return;
   }
   if (commandRunning) {
@@ -285,13 +285,22 @@ new MenuBar(document.getElementById('MainMenu1'), {
 new ResizeObserver(followViewport).observe(Form1);
 window.addEventListener('resize', followViewport);
 
-// The calculation compiles its WebAssembly at once where the browser can, so
-// that "rechnen" is ready as the window first shows.
+// The window takes commands as soon as this script has run; the calculation
+// compiles in the background meanwhile, and carries out a command given
+// before it is ready once it is.
 async function startWindow() {
+  Button1.disabled = false;
+  requestAnimationFrame(() => {
+    if (document.activeElement === document.body) {
+      Button1.focus();
+    }
+  });
   try {
     calculation = await startCalculation(page);
   } catch (error) {
     console.error(error);
+    Button1.disabled = true;
+    Form1.setAttribute('aria-busy', 'false');
     await messageBox.show(
       'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
         '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
@@ -299,12 +308,6 @@ async function startWindow() {
     );
     return;
   }
-  Button1.disabled = false;
-  requestAnimationFrame(() => {
-    if (document.activeElement === document.body) {
-      Button1.focus();
-    }
-  });
   if (commandWaiting) {
     const command = commandWaiting;
     commandWaiting = null;

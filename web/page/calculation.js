@@ -1,12 +1,13 @@
 // The calculation: the C++ core compiled to WebAssembly, whose bytes the
-// build writes into calculation-bytes.js, in hexadecimal, which compresses
-// better than base64: 1.8 KB less to load, gzipped.
-// startCalculation(page) starts it with the page's functions for what a
-// command does to the window, and resolves to its commands. It compiles at
-// once, so that the page is ready as soon as its script has run; a browser
-// that compiles only in the background (a RangeError) gets it that way.
-import { calculationHex } from './calculation-bytes.js';
-
+// build writes into the page after its script, in hexadecimal (gzip
+// compresses that better than base64: 1.8 KB less to load), as a data block
+// that the browser does not run: the window takes commands as soon as the
+// page's own code has run, and the bytes are read once they are parsed.
+// startCalculation(page) compiles them then, at once, so that a command
+// given meanwhile is answered before the window's first frame where it can
+// be (a browser that compiles only in the background, a RangeError, gets
+// it that way), starts them with the page's functions for what a command
+// does to the window, and resolves to its commands.
 export async function startCalculation(page) {
   let exports = null;
   // The calculation's memory from an address on, as it is now: the memory
@@ -52,9 +53,11 @@ export async function startCalculation(page) {
     exports._initialize();
     return commands;
   };
-
-  const bytes =
-    typeof Uint8Array.fromHex === 'function' ? Uint8Array.fromHex(calculationHex) : bytesOfHex(calculationHex);
+  if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+  }
+  const hex = document.getElementById('calculationBytes').textContent;
+  const bytes = typeof Uint8Array.fromHex === 'function' ? Uint8Array.fromHex(hex) : bytesOfHex(hex);
   let module = null;
   try {
     module = new WebAssembly.Module(bytes);

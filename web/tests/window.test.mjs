@@ -101,10 +101,11 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('keeps "rechnen" disabled until a browser that compiles in the background is done, and then runs an Enter pressed before', async () => {
+  it('takes "rechnen" while a browser that compiles in the background is at it, and carries it out once it is ready', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
-    // As in a browser that compiles large WebAssembly only in the background.
+    // As in a browser that compiles large WebAssembly only in the
+    // background, held until the test lets it finish.
     await page.addInitScript(() => {
       const instantiate = WebAssembly.instantiate;
       WebAssembly.Module = function refuse() {
@@ -116,27 +117,33 @@ describe('start', { timeout: 300_000 }, () => {
       WebAssembly.instantiate = (...args) => window.compiled.then(() => instantiate(...args));
     });
     await page.goto(shared.site.url);
-    assert.equal(await page.isDisabled('#Button1'), true);
-    await page.press('#Edit1', 'Enter');
+    await page.click('#Button1');
+    assert.equal(await page.getAttribute('#Form1', 'aria-busy'), 'true');
     assert.deepEqual((await windowState(page)).lines, []);
     await page.evaluate(() => window.finishCompiling());
-    await page.waitForSelector('#Button1:enabled');
     await settle(page);
     assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
     await context.close();
   });
 
   // A slow phone on a slow network (Lighthouse's: CPU four times slower,
-  // slow 3G), with the page's script held back until the test lets it come:
-  // the window shows at its final size before the script is there, with
-  // "rechnen" grey, and takes no command until it can calculate.
-  it('shows its window at its final size from the first frame on a slow phone, "rechnen" grey until it can calculate', async () => {
+  // slow 3G), with the page's script and then the calculation's bytes held
+  // back until the test lets them come: the window shows at its final size
+  // before the script is there, with "rechnen" grey; once the script has
+  // run it takes a command, and carries it out when the calculation is there.
+  it('shows its window at its final size from the first frame on a slow phone, and drops no command while it starts', async () => {
     const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
-    const scriptStart = html.lastIndexOf('<script>');
-    let letScriptCome;
-    const scriptMayCome = new Promise((resolve) => {
-      letScriptCome = resolve;
-    });
+    const scriptStart = html.indexOf('<script>');
+    const bytesStart = html.indexOf('<script id="calculationBytes"');
+    const held = () => {
+      let release;
+      const arrived = new Promise((resolve) => {
+        release = resolve;
+      });
+      return { release, arrived };
+    };
+    const script = held();
+    const bytes = held();
     const server = createServer(async (request, response) => {
       if (request.url !== '/') {
         response.writeHead(404).end();
@@ -144,8 +151,10 @@ describe('start', { timeout: 300_000 }, () => {
       }
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
       response.write(html.slice(0, scriptStart));
-      await scriptMayCome;
-      response.end(html.slice(scriptStart));
+      await script.arrived;
+      response.write(html.slice(scriptStart, bytesStart));
+      await bytes.arrived;
+      response.end(html.slice(bytesStart));
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     const context = await shared.browser.newContext({ viewport: { width: 412, height: 823 }, isMobile: true, hasTouch: true });
@@ -177,11 +186,12 @@ describe('start', { timeout: 300_000 }, () => {
       const before = await phone.locator('#Form1').boundingBox();
       assert.equal(await phone.isDisabled('#Button1'), true);
       await phone.press('#Edit1', 'Enter');
-      letScriptCome();
+      script.release();
       await phone.waitForSelector('#Button1:enabled');
-      await settle(phone);
       assert.deepEqual((await windowState(phone)).lines, []);
       await phone.press('#Edit1', 'Enter');
+      assert.equal(await phone.getAttribute('#Form1', 'aria-busy'), 'true');
+      bytes.release();
       await settle(phone);
       assert.deepEqual((await windowState(phone)).lines, step(1, 1000, 1, 999));
       assert.deepEqual(await phone.locator('#Form1').boundingBox(), before);
@@ -191,7 +201,8 @@ describe('start', { timeout: 300_000 }, () => {
       const { shift, moved } = await phone.evaluate(() => ({ shift: window.layoutShift, moved: window.shifted }));
       assert.equal(Math.round(shift * 1000), 0, JSON.stringify(moved));
     } finally {
-      letScriptCome();
+      script.release();
+      bytes.release();
       await context.close();
       await new Promise((done) => server.close(done));
     }
