@@ -286,8 +286,8 @@ new ResizeObserver(followViewport).observe(Form1);
 window.addEventListener('resize', followViewport);
 
 // The window takes commands as soon as this script has run; the calculation
-// compiles in the background meanwhile, and carries out a command given
-// before it is ready once it is.
+// starts once the page is parsed, and carries out a command given before
+// then once it is ready.
 async function startWindow() {
   Button1.disabled = false;
   requestAnimationFrame(() => {

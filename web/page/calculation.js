@@ -3,11 +3,10 @@
 // compresses that better than base64: 1.8 KB less to load), as a data block
 // that the browser does not run: the window takes commands as soon as the
 // page's own code has run, and the bytes are read once they are parsed.
-// startCalculation(page) compiles them then, at once, so that a command
-// given meanwhile is answered before the window's first frame where it can
-// be (a browser that compiles only in the background, a RangeError, gets
-// it that way), starts them with the page's functions for what a command
-// does to the window, and resolves to its commands.
+// startCalculation(page) compiles them then, at once (a browser that
+// compiles only in the background, a RangeError, gets them that way),
+// starts them with the page's functions for what a command does to the
+// window, and resolves to its commands.
 export async function startCalculation(page) {
   let exports = null;
   // The calculation's memory from an address on, as it is now: the memory
