@@ -99,7 +99,7 @@ async function loadOnce(browser, url, profile) {
       .reduce((sum, entry) => sum + entry.transferSize, 0),
   );
   await context.close();
-  return { milliseconds: ready, answered, ownPart: ready - documentCreated, bytes };
+  return { ready, answered, ownPart: ready - documentCreated, bytes };
 }
 
 // Runs commands in the page as fast as it takes them, every box dismissed at
@@ -182,18 +182,17 @@ try {
         results.push(await loadOnce(browser, url, profile));
       }
     }
-    const ready = (results) => median(results.map((result) => result.milliseconds));
-    const answered = (results) => median(results.map((result) => result.answered)).toFixed(1);
-    const ownPart = (results) => median(results.map((result) => result.ownPart));
-    const [p, l, j] = [ready(program), ready(lean), ready(javascript)];
+    const medianOf = (results, figure) => median(results.map((result) => result[figure]));
+    const [p, l, j] = [program, lean, javascript].map((results) => medianOf(results, 'ready'));
+    const [ownP, ownJ] = [program, javascript].map((results) => medianOf(results, 'ownPart'));
+    const answered = (results) => medianOf(results, 'answered').toFixed(1);
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
         `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
         `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most ` +
         `1.10); the page with the calculation in JavaScript after ${j.toFixed(1)} ms ` +
         `(${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)} (goal: at most 1.05); from the ` +
-        `document's creation ${ownPart(program).toFixed(1)} ms against ${ownPart(javascript).toFixed(1)} ms, ` +
-        `ratio ${(ownPart(program) / ownPart(javascript)).toFixed(2)}. ` +
+        `document's creation ${ownP.toFixed(1)} ms against ${ownJ.toFixed(1)} ms, ratio ${(ownP / ownJ).toFixed(2)}. ` +
         `A "rechnen" clicked as it is enabled listed its first line after ${answered(program)} ms, ` +
         `${answered(lean)} ms on the lean page, ${answered(javascript)} ms with the calculation in JavaScript`,
     );
