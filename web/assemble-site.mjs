@@ -1,7 +1,7 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
 // its modules inside it as one script, pinned by its hash in the security
-// policy, then the calculation's WebAssembly in hexadecimal as a data block
+// policy, then the calculation's WebAssembly in base64 as a data block
 // (one request for the whole window, and still no 'unsafe-inline'), and the
 // service worker, whose cache is named
 // after the contents of every file, so that every build with any change
@@ -103,7 +103,7 @@ async function writePage() {
     STYLE_HASH: policyHash(style),
     SCRIPT: script,
     SCRIPT_HASH: policyHash(script),
-    CALCULATION_HEX: standIn ? '' : (await readFile(calculation)).toString('hex'),
+    CALCULATION_BASE64: standIn ? '' : (await readFile(calculation)).toString('base64'),
   });
   await writeFile(join(siteFolder, 'index.html'), page);
 }

@@ -1,8 +1,11 @@
 // The calculation: the C++ core compiled to WebAssembly, whose bytes the
-// build writes into the page after its script, in hexadecimal (gzip
-// compresses that better than base64: 1.8 KB less to load), as a data block
+// build writes into the page after its script, in base64, as a data block
 // that the browser does not run: the window takes commands as soon as the
 // page's own code has run, and the bytes are read once they are parsed.
+// (A parser that pauses before the script, as Chromium's does on a slow
+// phone, has the rest of the page decoded in that pause: in hexadecimal, a
+// third more characters, the page took commands some 4 % later on a phone,
+// for 2 KB less to load.)
 // startCalculation(page) compiles them then, at once (a browser that
 // compiles only in the background, a RangeError, gets them that way),
 // starts them with the page's functions for what a command does to the
@@ -55,8 +58,11 @@ export async function startCalculation(page) {
   if (document.readyState === 'loading') {
     await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
   }
-  const hex = document.getElementById('calculationBytes').textContent;
-  const bytes = typeof Uint8Array.fromHex === 'function' ? Uint8Array.fromHex(hex) : bytesOfHex(hex);
+  const base64 = document.getElementById('calculationBytes').textContent;
+  const bytes =
+    typeof Uint8Array.fromBase64 === 'function'
+      ? Uint8Array.fromBase64(base64)
+      : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
   let module = null;
   try {
     module = new WebAssembly.Module(bytes);
@@ -68,13 +74,4 @@ export async function startCalculation(page) {
     return started(instance);
   }
   return started(new WebAssembly.Instance(module, imports));
-}
-
-// What Uint8Array.fromHex does, for browsers without it.
-function bytesOfHex(hex) {
-  const bytes = new Uint8Array(hex.length / 2);
-  for (let index = 0; index < bytes.length; index += 1) {
-    bytes[index] = Number.parseInt(hex.slice(2 * index, 2 * index + 2), 16);
-  }
-  return bytes;
 }

@@ -208,11 +208,11 @@ describe('start', { timeout: 300_000 }, () => {
     }
   });
 
-  it('starts in a browser that cannot decode hexadecimal itself', async () => {
+  it('starts in a browser that cannot decode base64 into bytes itself', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(() => {
-      delete Uint8Array.fromHex;
+      delete Uint8Array.fromBase64;
     });
     await page.goto(shared.site.url);
     await page.waitForSelector('#Button1:enabled');
