@@ -175,12 +175,14 @@ try {
       [`${site.url}no-webassembly.html`, lean],
       [javascriptSite.url, javascript],
     ];
-    for (let load = 0; load < loads; load += 1) {
-      // Each page goes first in turn, so that none always follows the same one.
-      for (let turn = 0; turn < pages.length; turn += 1) {
-        const [url, results] = pages[(load + turn) % pages.length];
-        results.push(await loadOnce(browser, url, profile));
-      }
+    // Each page follows each of the others equally often, so that what a load
+    // leaves behind (its renderer closing, its worker starting) weighs on all
+    // alike: in the order 0 1 2 0 2 1, over and over. Turning the three in a
+    // circle had each page follow the same one two times out of three.
+    const order = [0, 1, 2, 0, 2, 1];
+    for (let index = 0; index < loads * pages.length; index += 1) {
+      const [url, results] = pages[order[index % order.length]];
+      results.push(await loadOnce(browser, url, profile));
     }
     const medianOf = (results, figure) => median(results.map((result) => result[figure]));
     const [p, l, j] = [program, lean, javascript].map((results) => medianOf(results, 'ready'));
