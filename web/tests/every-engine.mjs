@@ -21,7 +21,15 @@ import {
 } from './browser.mjs';
 import { pageWindow, windowLayout } from '../window-layout.mjs';
 import { launchEngine, until } from './engines.mjs';
-import { focusedInPage, focusShownInPage, idleInPage, listInViewInPage, overlapsInPage, spaceTextInPage } from './in-page.mjs';
+import {
+  focusedInPage,
+  focusShownInPage,
+  idleInPage,
+  listInViewInPage,
+  overlapsInPage,
+  spaceTextInPage,
+  windowStillInPage,
+} from './in-page.mjs';
 
 const engineName = process.env.ZIFFERWERK_ENGINE;
 // What MiniBrowser's driver cannot do, said where a check is skipped.
@@ -77,7 +85,11 @@ async function focusShown(page) {
   assert.ok(shown, `the focus on ${focus} does not show`);
   return focus;
 }
-const settle = (page) => page.waitFor(idleInPage);
+// Done with its command, and the window fitted to what it now shows.
+async function settle(page) {
+  await page.waitFor(idleInPage);
+  await page.evaluate(windowStillInPage);
+}
 
 // The open message box, once it is open: its title, its text, whether it
 // has the error sign, and where the focus is.
@@ -463,6 +475,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       withWindow(
         async (page) => {
           await page.evaluate(spaceTextInPage);
+          await page.evaluate(windowStillInPage);
           await computeAllSteps(page, '0014');
           assert.deepEqual(await page.evaluate(overlapsInPage), []);
           await assertNoSidewaysScroll(page);

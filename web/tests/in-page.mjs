@@ -22,6 +22,24 @@ export function idleInPage() {
   return document.getElementById('Form1').getAttribute('aria-busy') !== 'true';
 }
 
+// Resolves once the window holds its size and place: the page fits it to
+// new text or a new viewport a frame after each change, over a few frames,
+// and a click aimed at it meanwhile can miss. Rejects if it never settles.
+export async function windowStillInPage() {
+  const nextFrame = () => new Promise((drawn) => requestAnimationFrame(drawn));
+  const measure = () => JSON.stringify([document.getElementById('Form1').getBoundingClientRect(), document.documentElement.scrollWidth]);
+  let last = measure();
+  for (let unchanged = 0, frames = 0; unchanged < 2; frames += 1) {
+    if (frames === 60) {
+      throw new Error(`the window still changes after ${frames} frames: ${last}`);
+    }
+    await nextFrame();
+    const now = measure();
+    unchanged = now === last ? unchanged + 1 : 0;
+    last = now;
+  }
+}
+
 // What overlaps in the window, as bounding boxes show it: a caption over
 // another, text leaving its control, a control over another, anything
 // outside the page's width, or an entry too small for its four digits.
