@@ -34,6 +34,27 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// How far a ratio of two medians may be off by chance alone: the middle 95 %
+// of the ratios of 2,000 pairs of medians of loads drawn again at random
+// from the same loads (a bootstrap). A fixed seed gives the same loads the
+// same interval.
+function ratioInterval(numerator, denominator) {
+  let seed = 1;
+  const random = () => {
+    // mulberry32
+    seed = (seed + 0x6d2b79f5) | 0;
+    let bits = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    bits = (bits + Math.imul(bits ^ (bits >>> 7), 61 | bits)) ^ bits;
+    return ((bits ^ (bits >>> 14)) >>> 0) / 2 ** 32;
+  };
+  const drawnAgain = (values) => values.map(() => values[Math.floor(random() * values.length)]);
+  const draws = 2000;
+  const ratios = Array.from({ length: draws }, () => median(drawnAgain(numerator)) / median(drawnAgain(denominator)));
+  ratios.sort((a, b) => a - b);
+  const tail = Math.round(0.025 * draws);
+  return `${ratios[tail].toFixed(2)} to ${ratios[draws - 1 - tail].toFixed(2)}`;
+}
+
 // A desktop as it comes, and a phone as Lighthouse's mobile profile and
 // DevTools' "Slow 4G" make one: four times slower, 562.5 ms round trips,
 // about 1.4 Mbit/s down.
@@ -188,13 +209,15 @@ try {
     const [p, l, j] = [program, lean, javascript].map((results) => medianOf(results, 'ready'));
     const [ownP, ownJ] = [program, javascript].map((results) => medianOf(results, 'ownPart'));
     const answered = (results) => medianOf(results, 'answered').toFixed(1);
+    const interval = (results) => ratioInterval(...[program, results].map((page) => page.map((load) => load.ready)));
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
         `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
-        `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} (goal: at most ` +
-        `1.10); the page with the calculation in JavaScript after ${j.toFixed(1)} ms ` +
-        `(${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)} (goal: at most 1.05); from the ` +
-        `document's creation ${ownP.toFixed(1)} ms against ${ownJ.toFixed(1)} ms, ratio ${(ownP / ownJ).toFixed(2)}. ` +
+        `${l.toFixed(1)} ms (${lean[0].bytes} bytes), ratio ${(p / l).toFixed(2)} ` +
+        `(95 % interval ${interval(lean)}; goal: at most 1.10); the page with the calculation in ` +
+        `JavaScript after ${j.toFixed(1)} ms (${javascript[0].bytes} bytes), ratio ${(p / j).toFixed(2)} ` +
+        `(95 % interval ${interval(javascript)}; goal: at most 1.05); from the document's creation ` +
+        `${ownP.toFixed(1)} ms against ${ownJ.toFixed(1)} ms, ratio ${(ownP / ownJ).toFixed(2)}. ` +
         `A "rechnen" clicked as it is enabled listed its first line after ${answered(program)} ms, ` +
         `${answered(lean)} ms on the lean page, ${answered(javascript)} ms with the calculation in JavaScript`,
     );
