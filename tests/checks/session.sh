@@ -47,12 +47,14 @@ start_wayland() {
 }
 
 # Quiet, and without Wine's .NET and browser stand-ins, which nothing here
-# needs and which it would otherwise offer to download. Wine's server and
+# needs and which it would otherwise offer to download, nor its menu
+# builder, which would copy every shortcut an installer makes into the
+# user's own desktop menu and icons, outside the build folder. Wine's server and
 # services stay up between the programs, as on a desktop, writing to a log
 # of their own rather than to CTest's output, which they would hold open.
 start_wine() {
     load_variables
-    export WINEPREFIX=$folder/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$folder/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     mkdir -p "$WINEPREFIX"
     wineserver --persistent </dev/null >"$folder/wine.log" 2>&1
     wineboot --init </dev/null >>"$folder/wine.log" 2>&1 || fail "wineboot: $(cat "$folder/wine.log")"
