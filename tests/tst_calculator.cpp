@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
+#include <vector>
 
 using Events = QList<QByteArray>;
 
@@ -432,35 +432,50 @@ void TestCalculator::everyDigitTextEndsAtConstantOrIsStopped()
 
 void TestCalculator::everyTextWithOtherCharactersFailsOnFirstStep()
 {
+    // Every text of one to four characters of the alphabet, shortest first.
     const std::string alphabet = "059 +-a\xFC\x80";
-    std::function<void(const std::string &)> tryAll = [&](const std::string &text) {
-        if (!text.empty() && text.find_first_not_of("0123456789") != std::string::npos) {
-            // The descending arrangement comes first and always holds the
-            // other character, so it is the text the error names.
-            std::string named = text;
-            named.insert(0, 4 - named.size(), '0');
-            std::sort(named.begin(), named.end(), [](char a, char b) {
-                return static_cast<unsigned char>(a) > static_cast<unsigned char>(b);
-            });
-
-            // The window speaks UTF-8.
-            const auto shown = [](const std::string &bytes) {
-                return QByteArray::fromStdString(Windows1252::toUtf8(bytes));
-            };
-            Session session;
-            QCOMPARE(session.command(Windows1252::toUtf8(text), 1),
-                     "'" + shown(named) + "' ist kein gültiger Integerwert.");
-            QCOMPARE(session.window.events,
-                     (Events{"clear", caption(shown(text)), "line Schritt 1"}));
-            compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
-        }
-        if (text.size() < 4) {
+    std::vector<std::string> texts;
+    for (const char c : alphabet) {
+        texts.emplace_back(1, c);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].size() < 4) {
             for (const char c : alphabet) {
-                tryAll(text + c);
+                texts.push_back(texts[i] + c);
             }
         }
+    }
+
+    // The window speaks UTF-8.
+    const auto shown = [](const std::string &bytes) {
+        return QByteArray::fromStdString(Windows1252::toUtf8(bytes));
     };
-    tryAll("");
+    for (const std::string &text : texts) {
+        if (text.find_first_not_of("0123456789") == std::string::npos) {
+            continue;
+        }
+        // The descending arrangement comes first and always holds the other
+        // character, so it is the text the error names.
+        std::string named = text;
+        named.insert(0, 4 - named.size(), '0');
+        std::sort(named.begin(), named.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) > static_cast<unsigned char>(b);
+        });
+
+        // Each comparison names the entry, and the first that differs ends
+        // the test: one line for a fault, not one for each of the texts.
+        const QByteArray entry = "entry " + shown(text) + ": ";
+        Session session;
+        QCOMPARE(entry + session.command(Windows1252::toUtf8(text), 1),
+                 entry + "'" + shown(named) + "' ist kein gültiger Integerwert.");
+        QCOMPARE(Events{entry} + session.window.events,
+                 (Events{entry, "clear", caption(shown(text)), "line Schritt 1"}));
+        compareSituation(session.calculator.state(), Situation{true, true, 0, 1});
+        if (QTest::currentTestFailed()) {
+            qInfo("%s", entry.constData());
+            return;
+        }
+    }
 }
 
 void TestCalculator::errorReport_data()
