@@ -1,10 +1,12 @@
 // Ten thousand commands in a row through the window, with entries and modes
-// from a seeded random source: the step list stays bounded and so does memory.
+// from a seeded random source: the step list stays bounded, and once the
+// heap has settled further commands add no memory.
 #include "residentmemory.h"
 #include "windowfixture.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -17,6 +19,13 @@ constexpr bool residentMemoryIsMeaningful = true;
 
 // The longest run, of 0014: seven steps of six lines.
 constexpr int longestRunLines = 7 * 6;
+
+// Memory is read after every block of commands. A leak grows it in every
+// block; a heap that takes more room does so in one step now and then (under
+// Wine by a whole MiB). So the median block's growth is what a leak shows:
+// under 16 KiB, less than 16 bytes a command.
+constexpr int commandsPerBlock = 1'000;
+constexpr qint64 medianBlockGrowthAllowed = 16 * 1024;
 
 class EntrySource
 {
@@ -69,7 +78,7 @@ void TestSoak::tenThousandCommands()
     WindowFixture f;
     EntrySource source(20261215);
     int errorsSinceRunBegan = 0;
-    qint64 residentAfterFirstHundred = 0;
+    QList<qint64> residentAfterBlock;
     int errorReports = 0;
     int endMessages = 0;
 
@@ -100,20 +109,28 @@ void TestSoak::tenThousandCommands()
             QFAIL(qPrintable(
                 QString("command %1: %2 lines in the list").arg(command).arg(f.list->count())));
         }
-        if (command == 100) {
-            residentAfterFirstHundred = residentBytes();
+        if (command % commandsPerBlock == 0) {
+            residentAfterBlock << residentBytes();
         }
     }
     // The mix really exercised errors and finished runs.
     QVERIFY(errorReports > 100);
     QVERIFY(endMessages > 100);
 
-    const qint64 residentAtEnd = residentBytes();
-    QVERIFY(residentAfterFirstHundred > 0);
-    qInfo("resident memory: %lld KiB after 100 commands, %lld KiB after 10000",
-          residentAfterFirstHundred / 1024, residentAtEnd / 1024);
+    // The first block warms the heap up.
+    QList<qint64> growths;
+    QStringList shownGrowths;
+    for (qsizetype block = 1; block < residentAfterBlock.size(); ++block) {
+        QVERIFY(residentAfterBlock[block] > 0);
+        growths << residentAfterBlock[block] - residentAfterBlock[block - 1];
+        shownGrowths << QString::number(growths.last() / 1024);
+    }
+    qInfo("resident memory: %lld KiB after the first block; KiB added by each further block "
+          "of %d commands: %s",
+          residentAfterBlock.first() / 1024, commandsPerBlock, qPrintable(shownGrowths.join(' ')));
+    std::sort(growths.begin(), growths.end());
     if (residentMemoryIsMeaningful) {
-        QVERIFY(residentAtEnd - residentAfterFirstHundred <= 1024 * 1024);
+        QCOMPARE_LE(growths.at(growths.size() / 2), medianBlockGrowthAllowed);
     }
 }
 
