@@ -22,9 +22,9 @@ QString layoutCaption(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString caption(std::string_view name)
+QString caption(WindowLayout::CaptionName name)
 {
-    return layoutCaption(WindowLayout::caption(name));
+    return layoutCaption(WindowLayout::caption(name.text));
 }
 
 } // namespace
@@ -333,7 +333,9 @@ void TestMainWindow::menu()
             captions << "  " + item->text() + " " + item->objectName();
         }
     }
-    const auto item = [](const char *name) { return "  " + caption(name) + " " + name; };
+    const auto item = [](WindowLayout::CaptionName name) {
+        return "  " + caption(name) + " " + layoutCaption(name.text);
+    };
     QCOMPARE(captions, (QStringList{caption("Programm1"), item("beenden1"), caption("Hilfe1"),
                                     item("Hilfe2"), item("About1")}));
     QVERIFY(f.window->findChild<QMenu *>("Programm1"));

@@ -31,9 +31,9 @@ namespace {
 constexpr QSize clientSize(WindowLayout::client.width, WindowLayout::client.height);
 
 // Puts a control at its place in the layout; a label keeps its own size.
-void place(QWidget *control, std::string_view name)
+void place(QWidget *control, WindowLayout::ControlName name)
 {
-    const WindowLayout::Place &where = WindowLayout::place(name);
+    const WindowLayout::Place &where = WindowLayout::place(name.text);
     if (where.width == 0) {
         control->move(where.left, where.top);
     } else {
@@ -53,9 +53,9 @@ QString shown(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString caption(std::string_view name)
+QString caption(WindowLayout::CaptionName name)
 {
-    return shown(WindowLayout::caption(name));
+    return shown(WindowLayout::caption(name.text));
 }
 
 } // namespace
