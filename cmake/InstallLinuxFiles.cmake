@@ -1,6 +1,9 @@
 # What a Linux desktop and Debian expect beside the program: icons, desktop
 # entry, AppStream data, manual pages, and the licence and changelog in
-# Debian's forms.
+# Debian's forms. A distribution that writes its own copyright file and
+# changelog leaves those two out.
+option(ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS
+       "Install the licence and the changelog in Debian's forms into the documentation folder" ON)
 
 foreach(size IN LISTS ZIFFERWERK_ICON_SIZES)
     install(FILES res/icons/zifferwerk-${size}.png
@@ -30,6 +33,7 @@ install(CODE "
     set(ZIFFERWERK_INSTALL_MANDIR \"${CMAKE_INSTALL_MANDIR}\")
     set(ZIFFERWERK_INSTALL_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
     set(ZIFFERWERK_RELEASE_DATE \"${ZIFFERWERK_RELEASE_DATE}\")
+    set(ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS \"${ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS}\")
     set(PROJECT_VERSION \"${PROJECT_VERSION}\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/InstallPlacedFiles.cmake\")
 ")
@@ -54,7 +58,9 @@ string(STRIP "${license}" license)
 string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " ZIFFERWERK_LICENSE_TEXT " ${license}")
 configure_file(res/linux/copyright.in copyright @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The changelog, written now and compressed when installing.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/changelog "${ZIFFERWERK_DEBIAN_CHANGELOG}")

@@ -29,4 +29,6 @@ endfunction()
 zifferwerk_install_compressed("${placed}/man/zifferwerk.1" "${ZIFFERWERK_INSTALL_MANDIR}/man1")
 zifferwerk_install_compressed("${placed}/man/de/zifferwerk.1"
                               "${ZIFFERWERK_INSTALL_MANDIR}/de/man1")
-zifferwerk_install_compressed("${ZIFFERWERK_BINARY_DIR}/changelog" "${ZIFFERWERK_INSTALL_DOCDIR}")
+if(ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS)
+    zifferwerk_install_compressed("${ZIFFERWERK_BINARY_DIR}/changelog" "${ZIFFERWERK_INSTALL_DOCDIR}")
+endif()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the built program into temporary folders and checks what lands
-# there, as a desktop and a software centre will read it.
-#   install-tree.sh BUILD_FOLDER VERSION APPLICATION_ID "ICON_SIZES"
+# Installs the built program into folders of WORK_FOLDER and checks what
+# lands there, as a desktop and a software centre will read it. DEBIAN_DOCUMENTS
+# (ON or OFF) says whether the copyright file and changelog in Debian's forms
+# are installed too.
+#   install-tree.sh BUILD_FOLDER WORK_FOLDER VERSION APPLICATION_ID DEBIAN_DOCUMENTS "ICON_SIZES"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-build=$1 version=$2 id=$3
-read -ra icon_sizes <<<"$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+build=$1 work=$2 version=$3 id=$4 debian_documents=$5
+read -ra icon_sizes <<<"$6"
+rm -rf "$work"
+mkdir -p "$work"
 
 # Validators print nothing but a success line when they find nothing.
 validate() {
@@ -19,8 +21,14 @@ validate() {
     ! grep -E '^[EW]:' <<<"$output" || fail "appstreamcli: $output"
 }
 
-check_documents() { # share folder, prefix the documents must name
-    local share=$1 prefix=$2
+# The licence and changelog in Debian's forms, or neither.
+check_debian_documents() { # share folder
+    local share=$1
+    if [ "$debian_documents" != ON ]; then
+        [ ! -e "$share/doc/zifferwerk/copyright" ] && [ ! -e "$share/doc/zifferwerk/changelog.gz" ] ||
+            fail "the Debian documents are installed although left out"
+        return 0
+    fi
     local copyright=$share/doc/zifferwerk/copyright
     grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
         "$copyright" || fail "copyright is not in Debian's format"
@@ -28,12 +36,7 @@ check_documents() { # share folder, prefix the documents must name
     grep -qF " copies or substantial portions of the Software." "$copyright" ||
         fail "copyright lacks the licence text"
 
-    # Compressed as Debian wants: gzip's highest level and no time stamp.
-    local file
-    for file in doc/zifferwerk/changelog.gz man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
-        [ "$(od -An -tu1 -j4 -N5 "$share/$file" | tr -s ' ')" = " 0 0 0 0 2" ] ||
-            fail "$file has a time stamp or is not compressed at the highest level"
-    done
+    compressed_as_debian_wants "$share" doc/zifferwerk/changelog.gz
     # The changelog as Debian's tools read it, and of the same release and day
     # as the AppStream data: both are made from NEWS.
     local changelog=$work/changelog release_date
@@ -43,11 +46,31 @@ check_documents() { # share folder, prefix the documents must name
         fail "changelog date"
     grep -q "<release type=\"stable\" version=\"$version\" date=\"${release_date}T00:00:00Z\">" \
         "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no release $version of $release_date"
+}
 
+# Compressed as Debian wants: gzip's highest level and no time stamp.
+compressed_as_debian_wants() { # share folder, files below it
+    local share=$1 file
+    shift
+    for file in "$@"; do
+        [ "$(od -An -tu1 -j4 -N5 "$share/$file" | tr -s ' ')" = " 0 0 0 0 2" ] ||
+            fail "$file has a time stamp or is not compressed at the highest level"
+    done
+}
+
+check_documents() { # share folder, prefix the documents must name
+    local share=$1 prefix=$2
+    check_debian_documents "$share"
+    compressed_as_debian_wants "$share" man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz
     local page warnings
     for page in man/man1/zifferwerk.1.gz man/de/man1/zifferwerk.1.gz; do
-        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/$page" 2>&1 >/dev/null)
-        [ -z "$warnings" ] || fail "man --warnings on $page: $warnings"
+        # The pages name the help page's folder, which under a long prefix
+        # (a build folder's) is a word wider than the line: their form is
+        # checked as the package sets them, under /usr.
+        if [ "$prefix" = /usr ]; then
+            warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/$page" 2>&1 >/dev/null)
+            [ -z "$warnings" ] || fail "man --warnings on $page: $warnings"
+        fi
         zcat "$share/$page" | grep -qF "$prefix/share/zifferwerk/hilfe.html" ||
             fail "$page does not name the installed help page"
     done
@@ -56,7 +79,6 @@ check_documents() { # share folder, prefix the documents must name
 check_tree() { # root, prefix the desktop entry must name
     local root=$1 prefix=$2
     for file in bin/zifferwerk share/zifferwerk/hilfe.html \
-        share/doc/zifferwerk/copyright share/doc/zifferwerk/changelog.gz \
         share/man/man1/zifferwerk.1.gz share/man/de/man1/zifferwerk.1.gz \
         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
         share/icons/hicolor/scalable/apps/$id.svg; do
