@@ -4,7 +4,7 @@
 # installer (NSIS; German; Start-menu shortcut; an uninstaller in the
 # system's list of programs; "/S" for a silent installation).
 install(TARGETS zifferwerk RUNTIME DESTINATION .)
-install(FILES res/hilfe.html DESTINATION .)
+install(FILES ${ZIFFERWERK_HELP_PAGE} DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR ZIP NSIS)

@@ -1,6 +1,7 @@
 // The calculation against a recording stand-in for the window.
 #include "calculator.h"
 #include "conversions.h"
+#include "kaprekarstep.h"
 #include "recordingwindow.h"
 #include "windows1252.h"
 #include "windowtexts.h"
@@ -91,18 +92,6 @@ void compareSituation(const TCalcState &state, const Situation &expected)
     QCOMPARE(state.valid, expected.valid);
     QCOMPARE(state.current, expected.current);
     QCOMPARE(int(state.stepno), expected.stepno);
-}
-
-// Kaprekar's step worked out independently of the calculator.
-std::array<int, 3> kaprekarStep(int number)
-{
-    std::string digits = std::to_string(number);
-    digits.insert(0, 4 - digits.size(), '0');
-    std::sort(digits.begin(), digits.end());
-    const int small = std::stoi(digits);
-    std::reverse(digits.begin(), digits.end());
-    const int big = std::stoi(digits);
-    return {big, small, big - small};
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+// The routine over every start number, as the help page shows it: each of
+// the 10,000 texts from 0000 to 9999 (an entry as the calculation pads it) run
+// by the calculator in the all-steps mode, as a window runs it.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Overview
+{
+    // No start number takes more steps until 6174.
+    static constexpr int longestRun = 7;
+
+    // How many start numbers reach 6174 after that many steps (index 0 unused).
+    std::array<int, longestRun + 1> startsBySteps{};
+    // The start numbers refused after their first step: four equal digits.
+    std::vector<std::string> refused;
+    // The start numbers that take the longest run, in order.
+    std::vector<std::string> longestRunStarts;
+    // Every difference that a first step gives, but for the refused numbers'.
+    std::set<int> firstDifferences;
+};
+
+Overview computeOverview();
+
+// The lines that one command lists for the entry in the all-steps mode.
+std::vector<std::string> allStepLines(const std::string &entry);
