@@ -1,6 +1,7 @@
 // The page for everybody: no accessibility violations that axe-core finds,
 // and a whole run done with the keyboard alone.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { describe, it } from 'node:test';
 import {
   accessibilityTree,
@@ -244,12 +245,65 @@ describe('in a dark colour scheme', { timeout: 120_000 }, () => {
     assert.deepEqual(await violations(page), []);
     await page.context().close();
   });
+});
 
-  it('shows the help page light on dark, and axe finds no violation', async () => {
-    const page = await openPage(shared.browser, shared.site.url, { colorScheme: 'dark' });
-    await page.goto(new URL('hilfe.html', shared.site.url).href);
-    await assertLightOnDark(page, ['h1', 'h2', 'p', 'th', 'td']);
-    assert.deepEqual(await violations(page), []);
-    await page.context().close();
+describe('the help page', { timeout: 120_000 }, () => {
+  const helpPage = () => new URL('hilfe.html', shared.site.url).href;
+
+  for (const colorScheme of ['light', 'dark']) {
+    for (const width of [1280, 320]) {
+      it(`has no violation that axe finds and nothing to scroll sideways: ${colorScheme}, ${width} pixels wide`, async () => {
+        const context = await shared.browser.newContext({ viewport: { width, height: 800 }, colorScheme });
+        const page = await context.newPage();
+        await page.goto(helpPage());
+        if (colorScheme === 'dark') {
+          await assertLightOnDark(page, ['h1', 'h2', 'p', 'caption', 'th', 'td', 'figcaption', 'summary']);
+        }
+        assert.deepEqual(await violations(page), []);
+        const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(scrollWidth <= width, `the page is ${scrollWidth} pixels wide`);
+        await context.close();
+      });
+    }
+  }
+
+  it('prints on A4: the overview\'s table and chart each on one sheet, the worksheet on a sheet of its own, the answers once opened', async () => {
+    const context = await shared.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(helpPage());
+    // pdftotext parts the sheets with form feeds.
+    const sheets = async () => {
+      const printed = spawnSync('pdftotext', ['-layout', '-', '-'], {
+        input: await page.pdf({ format: 'A4' }),
+        encoding: 'utf8',
+      });
+      assert.equal(printed.status, 0, printed.stderr);
+      return printed.stdout.split('\f');
+    };
+    // Text as one line, however the sheet or the page wraps it.
+    const flat = (text) => text.replace(/\s+/g, ' ').trim();
+    const sheetWith = (printed, text) => printed.findIndex((sheet) => flat(sheet).includes(flat(text)));
+
+    let printed = await sheets();
+    const table = await page.locator('.uebersicht').innerText();
+    const tableSheet = sheetWith(printed, await page.locator('.uebersicht caption').innerText());
+    for (const row of table.split('\n').map(flat).filter(Boolean)) {
+      assert.ok(flat(printed[tableSheet]).includes(row), `the row "${row}" is not on the table's sheet`);
+    }
+    const chart = await page.locator('.diagramm text').allTextContents();
+    const chartSheet = sheetWith(printed, await page.locator('.diagramm figcaption').innerText().then((text) => text.slice(0, 30)));
+    assert.ok(chartSheet >= 0);
+    for (const label of chart) {
+      assert.ok(flat(printed[chartSheet]).includes(label), `the chart's "${label}" is not on its caption's sheet`);
+    }
+    const worksheet = await page.locator('.arbeitsblatt').innerText();
+    assert.ok(flat(printed[sheetWith(printed, worksheet)]).startsWith(worksheet), 'the worksheet shares its sheet');
+    const answers = await page.locator('.loesungen summary').innerText();
+    assert.equal(sheetWith(printed, answers), -1, 'the closed answers are printed');
+
+    await page.click('.loesungen summary');
+    printed = await sheets();
+    assert.ok(sheetWith(printed, answers) >= 0, 'the opened answers are not printed');
+    await context.close();
   });
 });
