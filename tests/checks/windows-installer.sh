@@ -77,16 +77,27 @@ wait_for 600 grep -qs 'Zifferwerk/hilfe.html' "$opened" ||
 echo "\"Hilfe\" opened $(cat "$opened")"
 wineserver --kill
 
+# The text of the box that has the focus, as Windows copies a message box's
+# text on Ctrl+C (the toolkit's boxes do so on Windows), from the clipboard
+# that Wine shares with the X display.
+box_text() {
+    xdotool key ctrl+c
+    xclip -out -selection clipboard 2>/dev/null | tr -d '\r'
+}
+reports_missing_page() {
+    box_text | grep -q 'hilfe\.html.*nicht gefunden'
+}
+
 echo "== started from another folder"
 rm -f "$opened"
 (cd "$drive_c" && exec wine "$folder/Zifferwerk.exe") &
 program=$!
 choose_help
-wait_for 600 test "$(windows_titled_zifferwerk)" -eq 2 || fail "\"Hilfe\" did not report the missing page"
+wait_for 600 reports_missing_page || fail "\"Hilfe\" did not report the missing page: $(box_text)"
 [ ! -e "$opened" ] || fail "\"Hilfe\" opened a page it should not have found: $(cat "$opened")"
+echo "\"Hilfe\" reported: $(box_text | grep 'hilfe\.html')"
 wineserver --kill
 wait "$program" 2>/dev/null || true
-echo "\"Hilfe\" reported the missing page"
 
 echo "== silent uninstallation"
 wine "$folder/Deinstallieren.exe" /S
