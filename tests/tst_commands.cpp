@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -40,6 +41,10 @@ private slots:
     void tabLeavesTheEntry();
     void enterDoesWhatClickDoes_data();
     void enterDoesWhatClickDoes();
+    void keyOnTheButtonDoesWhatClickDoes_data();
+    void keyOnTheButtonDoesWhatClickDoes();
+    void inputMethodsDoNotReachTheEntry();
+    void longRunScrollsDownOnly();
     void help_data();
     void help();
     void about();
@@ -221,6 +226,64 @@ void TestCommands::enterDoesWhatClickDoes()
     QCOMPARE(entered.entry, clicked.entry); // no character added
     QCOMPARE(entered.startNumber, clicked.startNumber);
     QVERIFY(entered == clicked);
+}
+
+void TestCommands::keyOnTheButtonDoesWhatClickDoes_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// "rechnen" has the focus when the window opens, and keeps it after a click.
+void TestCommands::keyOnTheButtonDoesWhatClickDoes()
+{
+    QFETCH(int, key);
+
+    const Outcome clicked = twoCommands("0014", 0, [](WindowFixture &f) { f.clickCompute(); });
+    const Outcome pressed = twoCommands("0014", 0, [&](WindowFixture &f) {
+        f.button->setFocus();
+        QTest::keyClick(f.button, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    QVERIFY(!clicked.lines.isEmpty());
+    QCOMPARE(pressed.lines, clicked.lines);
+    QVERIFY(pressed == clicked);
+}
+
+// An input method (a compose key, a Chinese or Japanese one) is told that the
+// entry takes none, and what one commits all the same passes the key filter.
+void TestCommands::inputMethodsDoNotReachTheEntry()
+{
+    WindowFixture f;
+    f.entry->setFocus();
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QCoreApplication::sendEvent(f.entry, &query);
+    QCOMPARE(query.value(Qt::ImEnabled).toBool(), false);
+    QVERIFY(query.value(Qt::ImHints).isValid());
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("a5ü2"));
+    QCoreApplication::sendEvent(f.entry, &composed);
+    QCOMPARE(f.entry->text(), QStringLiteral("152"));
+}
+
+// A run longer than the list scrolls it up and down, never sideways: no bar
+// covers its last line.
+void TestCommands::longRunScrollsDownOnly()
+{
+    WindowFixture f;
+    f.paste("0014");
+    f.selectMode(1);
+    f.clickCompute();
+    f.messages.boxes.clear();
+    f.list->scrollToBottom();
+    QVERIFY(f.list->verticalScrollBar()->isVisible());
+    QVERIFY(!f.list->horizontalScrollBar()->isVisible());
+    const QRect last = f.list->visualItemRect(f.list->item(f.list->count() - 1));
+    QVERIFY(last.top() >= 0 && last.bottom() <= f.list->viewport()->rect().bottom());
 }
 
 void TestCommands::help_data()

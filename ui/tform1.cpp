@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,9 +119,8 @@ void TForm1::createControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     place(Edit1, "Edit1");
     Edit1->setMaxLength(std::numeric_limits<int>::max()); // the command checks the length
-    // Every typed character goes through the key filter, none through an
-    // input method.
-    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Every typed character goes through the key filter, an input method's
+    // too (eventFilter).
     Edit1->installEventFilter(this);
     Label1->setBuddy(Edit1);
 
@@ -265,10 +265,50 @@ void TForm1::Hilfe2Click()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        return !entryTakes(static_cast<QKeyEvent *>(event));
+    if (watched == Edit1) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return !entryTakes(static_cast<QKeyEvent *>(event));
+        case QEvent::InputMethodQuery:
+            answerInputMethod(static_cast<QInputMethodQueryEvent *>(event));
+            return true;
+        case QEvent::InputMethod:
+            takeComposedText(static_cast<QInputMethodEvent *>(event));
+            return true;
+        default:
+            break;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The entry says it takes no input method, so that a platform's input method
+// hands on plain key events, which the key filter sees.
+void TForm1::answerInputMethod(QInputMethodQueryEvent *query) const
+{
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto asked = static_cast<Qt::InputMethodQuery>(1U << bit);
+        if (query->queries().testFlag(asked)) {
+            query->setValue(asked, asked == Qt::ImEnabled ? QVariant(false)
+                                                          : Edit1->inputMethodQuery(asked));
+        }
+    }
+}
+
+// What an input method composes all the same (a compose key, say) is typed
+// text: each character goes through Edit1KeyPress, as a typed one does.
+void TForm1::takeComposedText(QInputMethodEvent *composed)
+{
+    QString taken;
+    for (QChar key : composed->commitString()) {
+        Edit1KeyPress(key);
+        if (key != QChar(0)) {
+            taken += key;
+        }
+    }
+    if (!taken.isEmpty()) {
+        Edit1->insert(taken);
+    }
 }
 
 // Runs the characters that a key event types through Edit1KeyPress; false

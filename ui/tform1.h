@@ -10,6 +10,8 @@
 class QAction;
 class QButtonGroup;
 class QGroupBox;
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -58,6 +60,8 @@ private:
     void createControls();
     void createMenu();
     bool entryTakes(QKeyEvent *event);
+    void answerInputMethod(QInputMethodQueryEvent *query) const;
+    void takeComposedText(QInputMethodEvent *composed);
 
     QPushButton *Button1 = nullptr;
     QLineEdit *Edit1 = nullptr;
