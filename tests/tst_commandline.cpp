@@ -2,6 +2,7 @@
 // "--version" answer without a display, a wrong command line is refused in
 // one line, and a start without any display ends in one line, not a crash.
 #include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -79,6 +80,8 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("toolkit options pass")
         << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "-v"} << 0 << version
         << "";
+    QTest::newRow("toolkit option with its value")
+        << QStringList{"-icon", "zifferwerk.png", "-v"} << 0 << version << "";
     QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << ""
                                          << "„--bogus“";
     QTest::newRow("unknown with value") << QStringList{"--bogus=1"} << 2 << ""
@@ -123,32 +126,38 @@ void TestCommandLine::answersWithoutDisplay()
 
 void TestCommandLine::noDisplay_data()
 {
-    QTest::addColumn<QString>("variable");
-    QTest::addColumn<QString>("value");
+    // NAME=VALUE each.
+    QTest::addColumn<QStringList>("variables");
     // False where a system library below the toolkit has a line of its own
-    // to say first (libwayland, about the missing session folder).
+    // to say first (libwayland, about the session folder).
     QTest::addColumn<bool>("onlyLine");
 
-    QTest::newRow("none at all") << ""
-                                 << "" << true;
-    QTest::newRow("X11 display that is not there") << "DISPLAY"
-                                                   << ":4711" << true;
-    QTest::newRow("Wayland display that is not there") << "WAYLAND_DISPLAY"
-                                                       << "zifferwerk-no-such-display" << false;
+    QTest::newRow("none at all") << QStringList{} << true;
+    QTest::newRow("X11 display that is not there") << QStringList{"DISPLAY=:4711"} << true;
+    QTest::newRow("Wayland display that is not there")
+        << QStringList{"WAYLAND_DISPLAY=zifferwerk-no-such-display"} << false;
+    QTest::newRow("Wayland platform, no compositor")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=zifferwerk-no-such-display"}
+        << false;
 }
 
 void TestCommandLine::noDisplay()
 {
-    QFETCH(QString, variable);
-    QFETCH(QString, value);
+    QFETCH(QStringList, variables);
     QFETCH(bool, onlyLine);
 #ifdef Q_OS_WIN
     QSKIP("Windows always has its desktop to show windows on.");
 #endif
+    const bool waylandPlatform = variables.contains(QStringLiteral("QT_QPA_PLATFORM=wayland"));
+    if (waylandPlatform && QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms")
+                               .entryList({QStringLiteral("*wayland*")})
+                               .isEmpty()) {
+        QSKIP("The toolkit's Wayland platform is not installed (qt6-wayland).");
+    }
 
     QProcessEnvironment environment = withoutDisplay();
-    if (!variable.isEmpty()) {
-        environment.insert(variable, value);
+    for (const QString &variable : variables) {
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     }
     const Run run = runProgram({}, environment);
     QCOMPARE(run.status, QProcess::NormalExit); // no abort, no core dump
