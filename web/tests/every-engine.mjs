@@ -326,6 +326,97 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       });
     }));
 
+  const openMenus = (page) =>
+    page.evaluate(() => [...document.querySelectorAll('[role="menu"]')].filter((menu) => !menu.hidden).map((menu) => menu.id));
+
+  it('opens each menu under its own item, and closes it on a click elsewhere and on Tab', () =>
+    withWindow(async (page) => {
+      for (const top of ['Programm1', 'Hilfe1']) {
+        await page.click(`#${top}`);
+        assert.deepEqual(await openMenus(page), [`${top}Items`]);
+        const offset = await page.evaluate((id) => {
+          const item = document.getElementById(id).getBoundingClientRect();
+          const menu = document.getElementById(`${id}Items`).getBoundingClientRect();
+          return { left: menu.left - item.left, top: menu.top - item.bottom };
+        }, top);
+        assert.ok(Math.abs(offset.left) <= 1 && Math.abs(offset.top) <= 2, `${top}'s menu is off by ${JSON.stringify(offset)}`);
+        await page.click('#zahl5');
+        assert.deepEqual(await openMenus(page), [], `a click beside ${top}'s menu`);
+      }
+      await page.click('#Hilfe1');
+      await page.press('Tab');
+      assert.deepEqual(await openMenus(page), [], 'Tab in the open menu');
+    }));
+
+  it('goes round the menu bar with the arrow keys, and gives it one Tab stop', () =>
+    withWindow(async (page) => {
+      await page.click('#Programm1');
+      await page.press('Escape');
+      assert.equal(await focused(page), 'Programm1');
+      await page.press('ArrowLeft');
+      assert.equal(await focused(page), 'Hilfe1');
+      await page.press('ArrowRight');
+      assert.equal(await focused(page), 'Programm1');
+      await page.press('Tab');
+      const afterBar = await focused(page);
+      assert.ok(!['Programm1', 'Hilfe1'].includes(afterBar), `Tab went on to ${afterBar}`);
+      await page.press('Shift+Tab');
+      assert.equal(await focused(page), 'Programm1');
+    }));
+
+  it('moves a page of lines on PageDown in the list', () =>
+    withWindow(async (page) => {
+      await computeAllSteps(page, '0014');
+      await page.click('#ListBox1');
+      await page.press('Home');
+      await page.press('PageDown');
+      const moved = await page.evaluate(() => {
+        const list = document.getElementById('ListBox1');
+        const options = [...list.children];
+        const selected = options.findIndex((option) => option.getAttribute('aria-selected') === 'true');
+        return { selected, shown: Math.floor(list.clientHeight / options[0].offsetHeight) };
+      });
+      assert.ok(moved.selected >= moved.shown - 2 && moved.selected < moved.shown, JSON.stringify(moved));
+    }));
+
+  // 1234 takes three steps, a few lines more than the list shows; 0024 two,
+  // which it shows whole.
+  for (const { entry, more } of [
+    { entry: '1234', more: true },
+    { entry: '0024', more: false },
+  ]) {
+    it(`shows ${more ? 'a' : 'no'} sign of more lines below after the run of ${entry}`, () =>
+      withWindow(async (page) => {
+        await computeAllSteps(page, entry);
+        assert.equal(await page.evaluate(() => document.getElementById('ListBox1').classList.contains('more-below')), more);
+      }));
+  }
+
+  // What a paste puts into the entry reaches the calculation as it is, blanks
+  // and all, as on the desktop; the error names the arranged text.
+  it('hands a pasted " 12" to the calculation untouched', () =>
+    withWindow(async (page) => {
+      await page.evaluate(() => {
+        document.getElementById('Edit1').value = ' 12';
+      });
+      await page.click('#Button1');
+      const box = await openBox(page);
+      assert.deepEqual([box.error, box.text.startsWith("'210 '")], [true, true], box.text);
+      await page.press('Enter');
+      await settle(page);
+    }));
+
+  it('runs no command on an Enter that ends a composition', () =>
+    withWindow(async (page) => {
+      await page.evaluate(() =>
+        document
+          .getElementById('Edit1')
+          .dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', isComposing: true, bubbles: true, cancelable: true })),
+      );
+      await settle(page);
+      assert.deepEqual(await windowState(page), { lines: [], entry: '1', startNumber: '0', mode: 0 });
+    }));
+
   it('shows the About box from the menu, and closes it with Enter', () =>
     withWindow(async (page) => {
       await page.click('#Hilfe1');
