@@ -13,6 +13,9 @@ inline constexpr std::string_view endMessage = "Ende des Algorithmus erreicht.";
 inline constexpr std::string_view tooLongMessage = "Die Zahl darf maximal 4 Stellen lang sein";
 // For a number whose four digits are all the same; the spaces are its own.
 inline constexpr std::string_view invalidNumberMessage = "           Zahl ungültig             ";
+// "Hilfe" where the help page is not in the current folder.
+inline constexpr std::string_view helpPageMissingMessage =
+    "Die Datei \"hilfe.html\" kann nicht gefunden werden.";
 
 // What the program calculates, who made it, and on what terms it is passed on.
 extern const std::string_view about;

@@ -14,8 +14,10 @@
 //   @STEP_COUNT entry@                   how many steps it takes
 //   @DIFFERENCES entry@                  its steps' differences, in order
 //   @CAPTION name@, @MODE index@         the window's captions
-//   @END_MESSAGE@, @TOO_LONG_MESSAGE@, @INVALID_NUMBER_MESSAGE@
+//   @END_MESSAGE@, @TOO_LONG_MESSAGE@, @INVALID_NUMBER_MESSAGE@,
+//   @HELP_PAGE_MISSING_MESSAGE@, @CONVERSION_ERROR_MESSAGE@
 // An unknown marker, or a marker left unused, fails.
+#include "conversions.h"
 #include "overview.h"
 #include "windowlayout.h"
 #include "windowtexts.h"
@@ -258,6 +260,10 @@ public:
             {"END_MESSAGE", escaped(WindowTexts::endMessage)},
             {"TOO_LONG_MESSAGE", escaped(WindowTexts::tooLongMessage)},
             {"INVALID_NUMBER_MESSAGE", escaped(trimmed(WindowTexts::invalidNumberMessage))},
+            {"HELP_PAGE_MISSING_MESSAGE", escaped(WindowTexts::helpPageMissingMessage)},
+            // The report of a conversion error, with an ellipsis ("\x85" in
+            // Windows-1252) for the text it names.
+            {"CONVERSION_ERROR_MESSAGE", escaped(WindowTexts::errorReport(EConvertError("\x85")))},
         };
     }
 

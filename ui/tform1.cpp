@@ -2,6 +2,7 @@
 
 #include "messageboxes.h"
 #include "windowlayout.h"
+#include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -255,8 +256,7 @@ void TForm1::Hilfe2Click()
     // Looked for in the current directory, where the program was started.
     const QFileInfo help(helpFileName);
     if (!help.isFile()) {
-        MessageBoxes::showMessage(
-            QStringLiteral("Die Datei \"hilfe.html\" kann nicht gefunden werden."));
+        MessageBoxes::showMessage(shown(WindowTexts::helpPageMissingMessage));
         return;
     }
     // Handed over as a URL, never through a shell or a command line.
