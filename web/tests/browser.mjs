@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -158,33 +159,17 @@ export async function openPage(browser, url = fileUrl, options = {}) {
 
 export const windowState = (page) => page.evaluate(windowStateInPage);
 
-// The texts of the window's message boxes.
-export const messages = {
-  end: 'Ende des Algorithmus erreicht.',
-  tooLong: 'Die Zahl darf maximal 4 Stellen lang sein',
-  invalid: '           Zahl ungültig             ',
-};
-
-// The six lines of one step.
-export const stepLines = (number, big, small, difference) => [
-  `Schritt ${number}`,
-  `  ${big}`,
-  `- ${small}`,
-  '-----------',
-  `  ${difference}`,
-  ' ',
-];
-
+// The calculation's own answers (tests/transcript/transcript.cpp), which the
+// page must show as the desktop window does: its messages, and what some
+// commands list and say. The page's suites keep no copy of its rules.
+export const transcript = JSON.parse(
+  readFileSync(process.env.ZIFFERWERK_TRANSCRIPT ?? join(buildFolder, 'host-tools/transcript/transcript.json'), 'utf8'),
+);
+export const { messages } = transcript;
+// The first step of the entry "1", six lines.
+export const firstStepOf1 = transcript.runs['one step of 1'].lines;
 // The whole run of 0014, seven steps, the most any entry needs.
-export const run0014 = [
-  ...stepLines(1, 4100, 14, 4086),
-  ...stepLines(2, 8640, 468, 8172),
-  ...stepLines(3, 8721, 1278, 7443),
-  ...stepLines(4, 7443, 3447, 3996),
-  ...stepLines(5, 9963, 3699, 6264),
-  ...stepLines(6, 6642, 2466, 4176),
-  ...stepLines(7, 7641, 1467, 6174),
-];
+export const run0014 = transcript.runs['all steps of 0014'].lines;
 
 // Records every message box as it opens, with what the window showed at
 // that moment, and dismisses it with its OK button after a short while, as

@@ -12,11 +12,12 @@ import { promisify } from 'node:util';
 import {
   assertLightOnDark,
   fileUrl,
+  firstStepOf1,
   messages,
   run0014,
   sentBodies,
   serveSite,
-  stepLines as step,
+  transcript,
   windowState,
 } from './browser.mjs';
 import { pageWindow, windowLayout } from '../window-layout.mjs';
@@ -151,7 +152,7 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
           assert.equal(await focused(page), 'Button1');
           await page.press('Enter');
           await settle(page);
-          assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+          assert.deepEqual((await windowState(page)).lines, firstStepOf1);
         },
         { url: url() },
       ));
@@ -187,10 +188,13 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
 
   // Behind the box: nothing for a refused entry, the step for four equal
   // digits, whose list is emptied once the box is dismissed.
-  for (const { entry, text, behind, after } of [
-    { entry: '12345', text: messages.tooLong, behind: [], after: '1' },
-    { entry: '5555', text: messages.invalid, behind: step(1, 5555, 5555, 0), after: '5555' },
+  for (const { run, text } of [
+    { run: transcript.runs['too long'], text: messages.tooLong },
+    { run: transcript.runs['four equal digits'], text: messages.invalid },
   ]) {
+    const [entry] = run.entries;
+    const behind = run.linesAtFirstBox;
+    const after = run.entryAfter;
     it(`answers ${entry} with the box "${text.trim()}"`, () =>
       withWindow(async (page) => {
         await typeEntry(page, entry);
@@ -401,7 +405,8 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       });
       await page.click('#Button1');
       const box = await openBox(page);
-      assert.deepEqual([box.error, box.text.startsWith("'210 '")], [true, true], box.text);
+      const [report] = transcript.runs['pasted blank'].boxes;
+      assert.deepEqual([box.text, box.error], [report.text, report.error]);
       await page.press('Enter');
       await settle(page);
     }));

@@ -9,13 +9,14 @@ import { listInViewInPage } from './in-page.mjs';
 import { pageWindow, wholeRunTaller, windowLayout } from '../window-layout.mjs';
 import {
   dismissBoxesAsShown,
+  firstStepOf1,
   messages,
   openPage,
   run0014,
   settle,
   shownBoxes,
   siteFolder,
-  stepLines as step,
+  transcript,
   useBrowserAndSite,
   windowState,
 } from './browser.mjs';
@@ -122,7 +123,7 @@ describe('start', { timeout: 300_000 }, () => {
     assert.deepEqual((await windowState(page)).lines, []);
     await page.evaluate(() => window.finishCompiling());
     await settle(page);
-    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    assert.deepEqual((await windowState(page)).lines, firstStepOf1);
     await context.close();
   });
 
@@ -193,7 +194,7 @@ describe('start', { timeout: 300_000 }, () => {
       assert.equal(await phone.getAttribute('#Form1', 'aria-busy'), 'true');
       bytes.release();
       await settle(phone);
-      assert.deepEqual((await windowState(phone)).lines, step(1, 1000, 1, 999));
+      assert.deepEqual((await windowState(phone)).lines, firstStepOf1);
       assert.deepEqual(await phone.locator('#Form1').boundingBox(), before);
       // Nothing moves: the layout shift is 0 as Lighthouse shows it, to
       // three places (a text may move by a hundredth of a pixel as the
@@ -218,7 +219,7 @@ describe('start', { timeout: 300_000 }, () => {
     await page.waitForSelector('#Button1:enabled');
     await page.press('#Edit1', 'Enter');
     await settle(page);
-    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    assert.deepEqual((await windowState(page)).lines, firstStepOf1);
     await context.close();
   });
 
@@ -260,16 +261,10 @@ describe('start', { timeout: 300_000 }, () => {
 });
 
 describe('pasted entries', { timeout: 300_000 }, () => {
-  // What the desktop program shows for the same pasted text.
-  const cases = [
-    { pasted: '12a', report: "'a210' ist kein gültiger Integerwert." },
-    { pasted: '1€2', report: "'€210' ist kein gültiger Integerwert." },
-    { pasted: 'ü', report: "'ü000' ist kein gültiger Integerwert." },
-    { pasted: '1ア2', report: "'?210' ist kein gültiger Integerwert." },
-    { pasted: '7😀', report: "'?700' ist kein gültiger Integerwert." },
-  ];
+  // What the calculation answers to the same pasted text, then a number.
+  const cases = Object.entries(transcript.runs).filter(([name]) => name.startsWith('pasted '));
 
-  for (const { pasted, report } of cases) {
+  for (const [, { entries: [pasted, number], boxes: [{ text: report }], linesAtFirstBox, lines }] of cases) {
     it(`reports "${pasted}" in the error box and goes on with the same step`, async () => {
       const page = await windowPage();
       await paste(page, pasted);
@@ -277,10 +272,10 @@ describe('pasted entries', { timeout: 300_000 }, () => {
       await compute(page);
       const boxes = await shownBoxes(page);
       assert.deepEqual(boxes.map((box) => [box.text, box.error, box.title]), [[report, true, 'Zifferwerk']]);
-      assert.deepEqual((await windowState(page)).lines, ['Schritt 1']);
-      await page.fill('#Edit1', '2111');
+      assert.deepEqual((await windowState(page)).lines, linesAtFirstBox);
+      await page.fill('#Edit1', number);
       await compute(page);
-      assert.deepEqual((await windowState(page)).lines, ['Schritt 1', ...step(1, 2111, 1112, 999)]);
+      assert.deepEqual((await windowState(page)).lines, lines);
       assertNoProblems(page);
       await page.context().close();
     });
@@ -296,7 +291,7 @@ describe('pasted entries', { timeout: 300_000 }, () => {
     assert.equal((await windowState(page)).entry, '1');
     // The calculation goes on as before.
     await compute(page);
-    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    assert.deepEqual((await windowState(page)).lines, firstStepOf1);
     assertNoProblems(page);
     await page.context().close();
   });
@@ -329,7 +324,7 @@ describe('pasted entries', { timeout: 300_000 }, () => {
       [['Zifferwerk konnte diesen Befehl nicht ausführen. Laden Sie die Seite neu.', true]],
     );
     await compute(page);
-    assert.deepEqual((await windowState(page)).lines, step(1, 1000, 1, 999));
+    assert.deepEqual((await windowState(page)).lines, firstStepOf1);
     // Reported on the console for whoever looks into it; nothing uncaught.
     assert.equal(page.problems.length, 1);
     assert.match(page.problems[0], /^console: RuntimeError: Aborted\(OOM\)/);

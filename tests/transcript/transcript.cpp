@@ -1,0 +1,160 @@
+// Writes the transcript: what the calculation itself answers to a fixed list
+// of commands, as JSON, so that the window suites (the desktop's and the
+// page's) check their wiring against it and keep no copy of its rules.
+//   zifferwerk_transcript FILE
+//
+// {"messages": {"end", "tooLong", "invalid", "helpPageMissing"},
+//  "runs": {NAME: {"entries": one command after each, "mode",
+//                  "lines": the list after the commands,
+//                  "linesAtFirstBox": the list while the first box shows,
+//                  "boxes": [{"text", "error"}], "entryAfter", "startNumber"}}}
+#include "calculator.h"
+#include "windowtexts.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Box
+{
+    std::string text;
+    bool error;
+};
+
+class RecordingWindow : public CalcWindow
+{
+public:
+    RecordingWindow(std::string entry, int mode) : m_entry(std::move(entry)), m_mode(mode) {}
+
+    std::string entryText() const override { return m_entry; }
+    void setEntryText(const std::string &text) override { m_entry = text; }
+    void setStartNumberCaption(const std::string &caption) override { startNumber = caption; }
+    void addStepLine(const std::string &line) override { lines.push_back(line); }
+    void clearStepLines() override { lines.clear(); }
+    int modeIndex() const override { return m_mode; }
+    void showMessage(const std::string &text) override { show({text, false}); }
+    void showErrorReport(const std::string &text) override { show({text, true}); }
+
+    std::vector<std::string> lines;
+    std::vector<std::string> linesAtFirstBox;
+    std::vector<Box> boxes;
+    std::string startNumber = "0";
+    const std::string &entry() const { return m_entry; }
+
+private:
+    void show(const Box &box)
+    {
+        if (boxes.empty()) {
+            linesAtFirstBox = lines;
+        }
+        boxes.push_back(box);
+    }
+
+    std::string m_entry;
+    int m_mode;
+};
+
+// A JSON string; every text of the calculation is UTF-8 for the window.
+std::string quoted(const std::string &text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            static const char digits[] = "0123456789abcdef";
+            json += "\\u00";
+            json += digits[byte >> 4];
+            json += digits[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string listed(const std::vector<std::string> &texts)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + quoted(texts[i]);
+    }
+    return json + "]";
+}
+
+struct Run
+{
+    const char *name;
+    int mode;
+    std::vector<std::string> entries;
+};
+
+// Each run starts in a window just opened, and gives one command after each
+// entry, which a person types or pastes; what each gives is the
+// calculation's to say. The pasted texts go on with a number after the error.
+const Run runs[] = {
+    {"one step of 1", CalcWindow::oneStepPerCommand, {"1"}},
+    {"all steps of 0014", CalcWindow::allStepsAtOnce, {"0014"}},
+    {"too long", CalcWindow::oneStepPerCommand, {"12345"}},
+    {"four equal digits", CalcWindow::allStepsAtOnce, {"5555"}},
+    {"pasted blank", CalcWindow::oneStepPerCommand, {" 12", "2111"}},
+    {"pasted letter", CalcWindow::oneStepPerCommand, {"12a", "2111"}},
+    {"pasted euro sign", CalcWindow::oneStepPerCommand, {"1€2", "2111"}},
+    {"pasted umlaut", CalcWindow::oneStepPerCommand, {"ü", "2111"}},
+    {"pasted text without a Windows-1252 form", CalcWindow::oneStepPerCommand, {"1ア2", "2111"}},
+    {"pasted emoji", CalcWindow::oneStepPerCommand, {"7😀", "2111"}},
+};
+
+std::string runJson(const Run &run)
+{
+    RecordingWindow window(run.entries.front(), run.mode);
+    Calculator calculator(window);
+    calculator.FormCreate();
+    for (const std::string &entry : run.entries) {
+        window.setEntryText(entry);
+        calculator.Button1Click();
+    }
+    std::string boxes = "[";
+    for (std::size_t i = 0; i < window.boxes.size(); ++i) {
+        boxes += (i == 0 ? "" : ", ") + std::string("{\"text\": ") + quoted(window.boxes[i].text) +
+                 ", \"error\": " + (window.boxes[i].error ? "true" : "false") + "}";
+    }
+    boxes += "]";
+    return quoted(run.name) + ": {\"entries\": " + listed(run.entries) +
+           ", \"mode\": " + std::to_string(run.mode) + ",\n    \"lines\": " + listed(window.lines) +
+           ",\n    \"linesAtFirstBox\": " + listed(window.linesAtFirstBox) +
+           ",\n    \"boxes\": " + boxes + ", \"entryAfter\": " + quoted(window.entry()) +
+           ", \"startNumber\": " + quoted(window.startNumber) + "}";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: zifferwerk_transcript FILE\n";
+        return 2;
+    }
+    std::string json =
+        "{\"messages\": {\"end\": " + quoted(std::string(WindowTexts::endMessage)) +
+        ", \"tooLong\": " + quoted(std::string(WindowTexts::tooLongMessage)) +
+        ", \"invalid\": " + quoted(std::string(WindowTexts::invalidNumberMessage)) +
+        ", \"helpPageMissing\": " + quoted(std::string(WindowTexts::helpPageMissingMessage)) +
+        "},\n \"runs\": {\n  ";
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        json += (i == 0 ? "" : ",\n  ") + runJson(runs[i]);
+    }
+    json += "}}\n";
+    std::ofstream out(argv[1], std::ios::binary);
+    out << json;
+    if (!out.flush()) {
+        std::cerr << "zifferwerk_transcript: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
