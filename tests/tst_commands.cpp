@@ -163,7 +163,7 @@ void TestCommands::enterDoesWhatClickDoes_data()
     QTest::newRow("1, all steps, keypad Enter") << "1" << 1 << int(Qt::Key_Enter);
     QTest::newRow("6174, one step") << "6174" << 0 << int(Qt::Key_Return);
     QTest::newRow("0, four equal digits") << "0" << 1 << int(Qt::Key_Return);
-    QTest::newRow("12345, too long") << "12345" << 0 << int(Qt::Key_Return);
+    QTest::newRow("12345, five digits") << "12345" << 0 << int(Qt::Key_Return);
     QTest::newRow("empty") << "" << 0 << int(Qt::Key_Return);
     QTest::newRow("pasted 12a4, error report") << "12a4" << 0 << int(Qt::Key_Enter);
 }
@@ -219,7 +219,8 @@ void TestCommands::enterDoesWhatClickDoes()
         QTest::keyClick(f.entry, Qt::Key(enterKey), modifiers);
     });
 
-    QVERIFY(!clicked.messages.isEmpty() || entry.isEmpty());
+    // The command showed something, but for an empty entry.
+    QVERIFY(!clicked.lines.isEmpty() || !clicked.messages.isEmpty() || entry.isEmpty());
     QCOMPARE(entered.lines, clicked.lines);
     QCOMPARE(entered.messages, clicked.messages);
     QCOMPARE(entered.icons, clicked.icons);

@@ -1,19 +1,40 @@
 // Hostile input through the real window: it must never crash, hang or let an
 // error escape into the event loop (which would end the test run).
+#include "replay.h"
 #include "windowfixture.h"
 
 #include <QtTest>
 
 namespace {
 
-const QString tooLong = shown(WindowTexts::tooLongMessage);
-
-QString notAnInteger(const QString &text)
+// What the calculation itself answers to the same commands: the window must
+// show it, whatever the input.
+Replay replayed(const QStringList &entries, int mode)
 {
-    return "'" + text + "' ist kein gültiger Integerwert.";
+    std::vector<ReplayedCommand> commands;
+    for (const QString &entry : entries) {
+        commands.push_back({entry.toStdString(), mode});
+    }
+    return replay(commands);
 }
 
-const QStringList step2111{"Schritt 1", "  2111", "- 1112", "-----------", "  999", " "};
+QStringList shownAll(const std::vector<std::string> &texts)
+{
+    QStringList result;
+    for (const std::string &text : texts) {
+        result << shown(text);
+    }
+    return result;
+}
+
+QStringList boxTexts(const Replay &replay)
+{
+    QStringList result;
+    for (const ReplayedBox &box : replay.boxes) {
+        result << shown(box.text);
+    }
+    return result;
+}
 
 } // namespace
 
@@ -54,65 +75,62 @@ void TestHostileInput::pastedInMidRun()
     QCOMPARE(f.entry->text().size(), pasted.size());
     f.clickCompute();
 
-    QCOMPARE(f.messages.texts(), QStringList{tooLong});
-    QCOMPARE(f.entry->text(), "1");
-    QCOMPARE(f.lines(), step2111);
-    QCOMPARE(f.startNumber->text(), "2111");
-    const TCalcState &state = f.window->calcState();
-    QCOMPARE(state.current, 999);
-    QCOMPARE(int(state.stepno), 2);
-    QVERIFY(state.running);
-    QVERIFY(state.valid);
+    const Replay expected = replayed({"2111", pasted}, 0);
+    QCOMPARE(f.messages.texts(), boxTexts(expected));
+    QCOMPARE(f.entry->text(), shown(expected.entryAfter));
+    QCOMPARE(f.lines(), shownAll(expected.lines));
+    QCOMPARE(f.startNumber->text(), shown(expected.startNumber.value_or("")));
 }
 
 void TestHostileInput::pastedAtStart_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("message");
 
-    QTest::newRow("two emoji") << "😀😀" << notAnInteger("??00");
-    QTest::newRow("CJK") << "漢字" << notAnInteger("??00");
-    QTest::newRow("tab and newline") << "1\t2\n" << notAnInteger("21\n\t");
-    QTest::newRow("carriage return") << "\r5" << notAnInteger("500\r");
-    QTest::newRow("NUL") << QString(QChar(0)) + "12" << notAnInteger("210" + QString(QChar(0)));
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1" << notAnInteger("?100");
-    QTest::newRow("blank") << " " << notAnInteger("000 ");
-    QTest::newRow("sign") << "-1" << notAnInteger("100-");
+    QTest::newRow("two emoji") << "😀😀";
+    QTest::newRow("CJK") << "漢字";
+    QTest::newRow("tab and newline") << "1\t2\n";
+    QTest::newRow("carriage return") << "\r5";
+    QTest::newRow("NUL") << QString(QChar(0)) + "12";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("sign") << "-1";
 }
 
+// The pasted text reaches the calculation as it is, and its error report is
+// shown as an error.
 void TestHostileInput::pastedAtStart()
 {
     QFETCH(QString, pasted);
-    QFETCH(QString, message);
 
     WindowFixture f;
     f.paste(pasted);
     f.selectMode(1);
     f.clickCompute();
 
-    QCOMPARE(f.messages.texts(), QStringList{message});
+    const Replay expected = replayed({pasted}, 1);
+    QCOMPARE(expected.boxes.size(), 1U);
+    QVERIFY(expected.boxes.front().error);
+    QCOMPARE(f.messages.texts(), boxTexts(expected));
     QCOMPARE(f.messages.boxes.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(f.lines(), QStringList{"Schritt 1"});
+    QCOMPARE(f.lines(), shownAll(expected.lines));
     QCOMPARE(f.entry->text(), pasted);
 }
 
 void TestHostileInput::emptyEntryInEveryState_data()
 {
     QTest::addColumn<QStringList>("before"); // entries, each computed in one-step mode
-    QTest::addColumn<QStringList>("lines");  // after the command with the empty entry
 
-    QTest::newRow("idle") << QStringList{} << QStringList{};
-    QTest::newRow("finished") << QStringList{"6174"} << QStringList{};
-    QTest::newRow("armed") << QStringList{""} << QStringList{};
-    QTest::newRow("running") << QStringList{"2111"} << step2111;
-    QTest::newRow("stopped") << QStringList{"5555"} << QStringList{};
-    QTest::newRow("after an error") << QStringList{"12a4"} << QStringList{"Schritt 1"};
+    QTest::newRow("idle") << QStringList{};
+    QTest::newRow("finished") << QStringList{"6174"};
+    QTest::newRow("armed") << QStringList{""};
+    QTest::newRow("running") << QStringList{"2111"};
+    QTest::newRow("stopped") << QStringList{"5555"};
+    QTest::newRow("after an error") << QStringList{"12a4"};
 }
 
 void TestHostileInput::emptyEntryInEveryState()
 {
     QFETCH(QStringList, before);
-    QFETCH(QStringList, lines);
 
     WindowFixture f;
     for (const QString &entry : before) {
@@ -124,31 +142,27 @@ void TestHostileInput::emptyEntryInEveryState()
     f.clickCompute();
     f.clickCompute();
 
-    QVERIFY(f.messages.boxes.isEmpty());
-    QCOMPARE(f.lines(), lines);
+    const Replay expected = replayed(before + QStringList{"", ""}, 0);
+    QCOMPARE(f.messages.boxes.size(), expected.boxes.size() - replayed(before, 0).boxes.size());
+    QCOMPARE(f.lines(), shownAll(expected.lines));
     QCOMPARE(f.entry->text(), "");
 }
 
 void TestHostileInput::enterHeldDown_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("presses");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<int>("lines");
 
-    // Entry 1 takes five steps: every fifth press ends a run.
-    QTest::newRow("runs, one step each") << "1" << 200 << 40 << 30;
-    QTest::newRow("error on every press") << "12a4" << 200 << 200 << 200;
-    // The first press resets the entry to 1; the other 199 compute on it.
-    QTest::newRow("too long, then runs") << "12345" << 200 << 1 + 39 << 4 * 6;
+    QTest::newRow("runs, one step each") << "1";
+    QTest::newRow("error on every press") << "12a4";
+    QTest::newRow("too long, then runs") << "12345";
 }
 
+// 200 presses, all but the first repeated by the keyboard: each is one
+// command on what the entry then holds.
 void TestHostileInput::enterHeldDown()
 {
     QFETCH(QString, entry);
-    QFETCH(int, presses);
-    QFETCH(int, messages);
-    QFETCH(int, lines);
+    constexpr int presses = 200;
 
     WindowFixture f;
     f.paste(entry);
@@ -160,8 +174,12 @@ void TestHostileInput::enterHeldDown()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(f.entry, &release);
 
-    QCOMPARE(f.messages.boxes.size(), messages);
-    QCOMPARE(f.list->count(), lines);
+    std::vector<ReplayedCommand> commands(presses);
+    commands.front().entry = entry.toStdString();
+    const Replay expected = replay(commands);
+    QVERIFY(!expected.boxes.empty());
+    QCOMPARE(f.messages.boxes.size(), qsizetype(expected.boxes.size()));
+    QCOMPARE(f.lines(), shownAll(expected.lines));
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -7,6 +7,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
@@ -178,56 +181,65 @@ void TestMainWindow::startNumberLabelWidens()
     QCOMPARE(f.startNumber->size(), f.startNumber->sizeHint());
 }
 
+namespace {
+
+// The calculation's own answers to a fixed list of commands
+// (tests/transcript/transcript.cpp): the window shows them.
+QJsonObject transcriptRuns()
+{
+    QFile file(QStringLiteral(ZIFFERWERK_TRANSCRIPT_FILE));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no transcript %s", ZIFFERWERK_TRANSCRIPT_FILE);
+    }
+    return QJsonDocument::fromJson(file.readAll()).object().value("runs").toObject();
+}
+
+QStringList texts(const QJsonValue &array)
+{
+    QStringList result;
+    for (const QJsonValue &text : array.toArray()) {
+        result << text.toString();
+    }
+    return result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QJsonObject)
+
 void TestMainWindow::click_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("startNumber");
-    QTest::addColumn<QString>("entryAfter");
+    QTest::addColumn<QJsonObject>("run");
 
-    const QString end = shown(WindowTexts::endMessage);
-    QTest::newRow("1, all steps")
-        << "1" << 1 << QStringList{"Schritt 1", "  1000", "- 1",    "-----------", "  999",  " ",
-                                   "Schritt 2", "  9990", "- 999",  "-----------", "  8991", " ",
-                                   "Schritt 3", "  9981", "- 1899", "-----------", "  8082", " ",
-                                   "Schritt 4", "  8820", "- 288",  "-----------", "  8532", " ",
-                                   "Schritt 5", "  8532", "- 2358", "-----------", "  6174", " "}
-        << QStringList{end} << "1"
-        << "1";
-    QTest::newRow("6174, one step")
-        << "6174" << 0 << QStringList{"Schritt 1", "  7641", "- 1467", "-----------", "  6174", " "}
-        << QStringList{end} << "6174"
-        << "6174";
-    QTest::newRow("12345, too long")
-        << "12345" << 0 << QStringList{} << QStringList{shown(WindowTexts::tooLongMessage)} << "0"
-        << "1";
-    QTest::newRow("5555, all steps") << "5555" << 1 << QStringList{}
-                                     << QStringList{shown(WindowTexts::invalidNumberMessage)} << "0"
-                                     << "5555";
-    QTest::newRow("empty") << "" << 1 << QStringList{} << QStringList{} << "0"
-                           << "";
+    // Every run of one command on a window just opened.
+    const QJsonObject runs = transcriptRuns();
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        if (run.value().toObject().value("entries").toArray().size() == 1) {
+            QTest::newRow(qPrintable(run.key())) << run.value().toObject();
+        }
+    }
 }
 
 void TestMainWindow::click()
 {
-    QFETCH(QString, entry);
-    QFETCH(int, mode);
-    QFETCH(QStringList, lines);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, startNumber);
-    QFETCH(QString, entryAfter);
+    QFETCH(QJsonObject, run);
 
     WindowFixture f;
-    f.entry->setText(entry);
-    f.selectMode(mode);
+    const QString startingNumber = f.startNumber->text();
+    f.entry->setText(run.value("entries").toArray().at(0).toString());
+    f.selectMode(run.value("mode").toInt());
     f.clickCompute();
 
-    QCOMPARE(f.lines(), lines);
-    QCOMPARE(f.messages.texts(), messages);
-    QCOMPARE(f.startNumber->text(), startNumber);
-    QCOMPARE(f.entry->text(), entryAfter);
+    QCOMPARE(f.lines(), texts(run.value("lines")));
+    QStringList boxTexts;
+    for (const QJsonValue &box : run.value("boxes").toArray()) {
+        boxTexts << box.toObject().value("text").toString();
+    }
+    QCOMPARE(f.messages.texts(), boxTexts);
+    QCOMPARE(f.startNumber->text(), run.value("startNumber").isNull()
+                                        ? startingNumber
+                                        : run.value("startNumber").toString());
+    QCOMPARE(f.entry->text(), run.value("entryAfter").toString());
     for (const ShownBox &box : f.messages.boxes) {
         QCOMPARE(box.title, MessageBoxes::applicationTitle());
         QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -249,45 +261,42 @@ void TestMainWindow::invalidNumberMessageShownOverItsStep()
 
 void TestMainWindow::errorReportAfterPastedEntry_data()
 {
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QJsonObject>("run");
 
-    QTest::newRow("letter") << "12a4"
-                            << "'a421' ist kein gültiger Integerwert.";
-    QTest::newRow("euro sign") << "1€2"
-                               << "'€210' ist kein gültiger Integerwert.";
-    QTest::newRow("umlaut") << "ü"
-                            << "'ü000' ist kein gültiger Integerwert.";
-    QTest::newRow("no Windows-1252 form") << "1ア2"
-                                          << "'?210' ist kein gültiger Integerwert.";
-    QTest::newRow("emoji is one character") << "7😀"
-                                            << "'?700' ist kein gültiger Integerwert.";
+    const QJsonObject runs = transcriptRuns();
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        if (run.key().startsWith("pasted ")) {
+            QTest::newRow(qPrintable(run.key())) << run.value().toObject();
+        }
+    }
 }
 
+// A pasted text that is not a number: the error box, then a number goes on.
 void TestMainWindow::errorReportAfterPastedEntry()
 {
-    QFETCH(QString, pasted);
-    QFETCH(QString, message);
+    QFETCH(QJsonObject, run);
+    const QJsonArray entries = run.value("entries").toArray();
+    const QJsonObject expected = run.value("boxes").toArray().at(0).toObject();
+    QVERIFY(expected.value("error").toBool());
 
     WindowFixture f;
-    f.paste(pasted);
-    QCOMPARE(f.entry->text(), pasted);
+    f.paste(entries.at(0).toString());
+    QCOMPARE(f.entry->text(), entries.at(0).toString());
     f.clickCompute();
 
     QCOMPARE(f.messages.boxes.size(), 1);
     const ShownBox &report = f.messages.boxes.at(0);
-    QCOMPARE(report.text, message);
+    QCOMPARE(report.text, expected.value("text").toString());
     QCOMPARE(report.icon, QMessageBox::Critical);
     QCOMPARE(report.title, MessageBoxes::applicationTitle());
     QCOMPARE(report.buttons, QStringList{"OK"});
-    QCOMPARE(f.lines(), QStringList{"Schritt 1"});
+    QCOMPARE(f.lines(), texts(run.value("linesAtFirstBox")));
 
-    // The window goes on working; the run continues, numbering step 1 again.
-    f.entry->setText("2111");
+    // The window goes on working.
+    f.entry->setText(entries.at(1).toString());
     f.clickCompute();
-    QCOMPARE(f.lines(), (QStringList{"Schritt 1", "Schritt 1", "  2111", "- 1112", "-----------",
-                                     "  999", " "}));
-    QCOMPARE(f.messages.boxes.size(), 1);
+    QCOMPARE(f.lines(), texts(run.value("lines")));
+    QCOMPARE(f.messages.boxes.size(), run.value("boxes").toArray().size());
 }
 
 void TestMainWindow::applicationTitle_data()

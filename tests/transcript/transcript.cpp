@@ -7,8 +7,10 @@
 //  "runs": {NAME: {"entries": one command after each, "mode",
 //                  "lines": the list after the commands,
 //                  "linesAtFirstBox": the list while the first box shows,
-//                  "boxes": [{"text", "error"}], "entryAfter", "startNumber"}}}
-#include "calculator.h"
+//                  "boxes": [{"text", "error"}], "entryAfter",
+//                  "startNumber": null where the command never set it}}}
+#include "calcwindow.h"
+#include "replay.h"
 #include "windowtexts.h"
 
 #include <fstream>
@@ -17,45 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Box
-{
-    std::string text;
-    bool error;
-};
-
-class RecordingWindow : public CalcWindow
-{
-public:
-    RecordingWindow(std::string entry, int mode) : m_entry(std::move(entry)), m_mode(mode) {}
-
-    std::string entryText() const override { return m_entry; }
-    void setEntryText(const std::string &text) override { m_entry = text; }
-    void setStartNumberCaption(const std::string &caption) override { startNumber = caption; }
-    void addStepLine(const std::string &line) override { lines.push_back(line); }
-    void clearStepLines() override { lines.clear(); }
-    int modeIndex() const override { return m_mode; }
-    void showMessage(const std::string &text) override { show({text, false}); }
-    void showErrorReport(const std::string &text) override { show({text, true}); }
-
-    std::vector<std::string> lines;
-    std::vector<std::string> linesAtFirstBox;
-    std::vector<Box> boxes;
-    std::string startNumber = "0";
-    const std::string &entry() const { return m_entry; }
-
-private:
-    void show(const Box &box)
-    {
-        if (boxes.empty()) {
-            linesAtFirstBox = lines;
-        }
-        boxes.push_back(box);
-    }
-
-    std::string m_entry;
-    int m_mode;
-};
 
 // A JSON string; every text of the calculation is UTF-8 for the window.
 std::string quoted(const std::string &text)
@@ -99,7 +62,9 @@ struct Run
 // calculation's to say. The pasted texts go on with a number after the error.
 const Run runs[] = {
     {"one step of 1", CalcWindow::oneStepPerCommand, {"1"}},
+    {"one step of 6174", CalcWindow::oneStepPerCommand, {"6174"}},
     {"all steps of 0014", CalcWindow::allStepsAtOnce, {"0014"}},
+    {"empty", CalcWindow::allStepsAtOnce, {""}},
     {"too long", CalcWindow::oneStepPerCommand, {"12345"}},
     {"four equal digits", CalcWindow::allStepsAtOnce, {"5555"}},
     {"pasted blank", CalcWindow::oneStepPerCommand, {" 12", "2111"}},
@@ -112,24 +77,25 @@ const Run runs[] = {
 
 std::string runJson(const Run &run)
 {
-    RecordingWindow window(run.entries.front(), run.mode);
-    Calculator calculator(window);
-    calculator.FormCreate();
+    std::vector<ReplayedCommand> commands;
     for (const std::string &entry : run.entries) {
-        window.setEntryText(entry);
-        calculator.Button1Click();
+        commands.push_back({entry, run.mode});
     }
+    const Replay replayed = replay(commands);
     std::string boxes = "[";
-    for (std::size_t i = 0; i < window.boxes.size(); ++i) {
-        boxes += (i == 0 ? "" : ", ") + std::string("{\"text\": ") + quoted(window.boxes[i].text) +
-                 ", \"error\": " + (window.boxes[i].error ? "true" : "false") + "}";
+    for (std::size_t i = 0; i < replayed.boxes.size(); ++i) {
+        boxes += (i == 0 ? "" : ", ") + std::string("{\"text\": ") +
+                 quoted(replayed.boxes[i].text) +
+                 ", \"error\": " + (replayed.boxes[i].error ? "true" : "false") + "}";
     }
     boxes += "]";
     return quoted(run.name) + ": {\"entries\": " + listed(run.entries) +
-           ", \"mode\": " + std::to_string(run.mode) + ",\n    \"lines\": " + listed(window.lines) +
-           ",\n    \"linesAtFirstBox\": " + listed(window.linesAtFirstBox) +
-           ",\n    \"boxes\": " + boxes + ", \"entryAfter\": " + quoted(window.entry()) +
-           ", \"startNumber\": " + quoted(window.startNumber) + "}";
+           ", \"mode\": " + std::to_string(run.mode) +
+           ",\n    \"lines\": " + listed(replayed.lines) +
+           ",\n    \"linesAtFirstBox\": " + listed(replayed.linesAtFirstBox) +
+           ",\n    \"boxes\": " + boxes + ", \"entryAfter\": " + quoted(replayed.entryAfter) +
+           ", \"startNumber\": " + (replayed.startNumber ? quoted(*replayed.startNumber) : "null") +
+           "}";
 }
 
 } // namespace

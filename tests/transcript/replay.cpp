@@ -1,0 +1,55 @@
+#include "replay.h"
+
+#include "calculator.h"
+
+namespace {
+
+class RecordingWindow : public CalcWindow
+{
+public:
+    explicit RecordingWindow(Replay &replay) : m_replay(replay) {}
+
+    void setMode(int mode) { m_mode = mode; }
+
+    std::string entryText() const override { return m_replay.entryAfter; }
+    void setEntryText(const std::string &text) override { m_replay.entryAfter = text; }
+    void setStartNumberCaption(const std::string &caption) override
+    {
+        m_replay.startNumber = caption;
+    }
+    void addStepLine(const std::string &line) override { m_replay.lines.push_back(line); }
+    void clearStepLines() override { m_replay.lines.clear(); }
+    int modeIndex() const override { return m_mode; }
+    void showMessage(const std::string &text) override { show({text, false}); }
+    void showErrorReport(const std::string &text) override { show({text, true}); }
+
+private:
+    void show(const ReplayedBox &box)
+    {
+        if (m_replay.boxes.empty()) {
+            m_replay.linesAtFirstBox = m_replay.lines;
+        }
+        m_replay.boxes.push_back(box);
+    }
+
+    Replay &m_replay;
+    int m_mode = 0;
+};
+
+} // namespace
+
+Replay replay(const std::vector<ReplayedCommand> &commands)
+{
+    Replay result;
+    RecordingWindow window(result);
+    Calculator calculator(window);
+    calculator.FormCreate();
+    for (const ReplayedCommand &command : commands) {
+        if (command.entry) {
+            window.setEntryText(*command.entry);
+        }
+        window.setMode(command.mode);
+        calculator.Button1Click();
+    }
+    return result;
+}

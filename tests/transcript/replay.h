@@ -1,0 +1,34 @@
+// What the calculation answers to a sequence of commands given in a window
+// just opened: the window suites compare what a window shows with it, and the
+// transcript writes it down for the page's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ReplayedCommand
+{
+    // What the entry holds when the command is given; none: what the
+    // window left in it.
+    std::optional<std::string> entry;
+    int mode = 0;
+};
+
+struct ReplayedBox
+{
+    std::string text;
+    bool error = false;
+};
+
+struct Replay
+{
+    std::vector<std::string> lines;           // the list after the commands
+    std::vector<std::string> linesAtFirstBox; // while the first box shows
+    std::vector<ReplayedBox> boxes;
+    std::string entryAfter = "1";           // the entry of a window just opened
+    std::optional<std::string> startNumber; // none: never set
+};
+
+// Texts are UTF-8, as a window hands them over.
+Replay replay(const std::vector<ReplayedCommand> &commands);
