@@ -18,6 +18,19 @@ configure_file(res/linux/zifferwerk.metainfo.xml.in ${ZIFFERWERK_APP_ID}.metainf
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZIFFERWERK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual pages quote the menu's and the modes' captions from the window's
+# layout, as the help page does.
+file(READ ${ZIFFERWERK_WINDOW_LAYOUT} layout_text)
+set(quoted_captions)
+foreach(name IN ITEMS Programm1 beenden1 Hilfe1 Hilfe2 About1)
+    string(JSON text GET "${layout_text}" captions ${name})
+    string(APPEND quoted_captions "set(ZIFFERWERK_CAPTION_${name} \"${text}\")\n")
+endforeach()
+foreach(index IN ITEMS 0 1)
+    string(JSON text GET "${layout_text}" modes ${index})
+    string(APPEND quoted_captions "set(ZIFFERWERK_MODE_${index} \"${text}\")\n")
+endforeach()
+
 # The desktop entry and the manual pages name the installed folders, which
 # are known only when installing: "cmake --install --prefix" may choose
 # another prefix. The entry's Path= is the help page's folder, where the
@@ -35,6 +48,7 @@ install(CODE "
     set(ZIFFERWERK_RELEASE_DATE \"${ZIFFERWERK_RELEASE_DATE}\")
     set(ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS \"${ZIFFERWERK_INSTALL_DEBIAN_DOCUMENTS}\")
     set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+    ${quoted_captions}
     include(\"${PROJECT_SOURCE_DIR}/cmake/InstallPlacedFiles.cmake\")
 ")
 
