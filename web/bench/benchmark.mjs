@@ -11,7 +11,8 @@ import { cp, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { assembleSite, launchBrowser, serveSite, siteFolder } from '../tests/browser.mjs';
+import assert from 'node:assert/strict';
+import { assembleSite, launchBrowser, serveSite, siteFolder, transcript } from '../tests/browser.mjs';
 import { layoutStyle } from '../window-layout.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
@@ -180,8 +181,83 @@ async function pageWithoutWebAssembly() {
   return folder;
 }
 
+// The yardsticks calculate as the program does, or they measure something
+// else: each answers the transcript's runs of typed digits as the calculation
+// does (the pasted texts test a codec that neither has).
+const typedRuns = Object.entries(transcript.runs).filter(([name]) => !name.startsWith('pasted '));
+const shownAfter = (lines, boxes, entry, startNumber) => ({ lines, boxes, entry, startNumber });
+const expectedOf = (run) =>
+  shownAfter(run.lines, run.boxes.map((box) => box.text), run.entryAfter, run.startNumber ?? '0');
+
+async function javascriptAgrees() {
+  // A module for the page, beside no package.json that says so: imported as
+  // its text, which every Node.js reads as a module.
+  const source = await readFile(fileURLToPath(new URL('calculation.js', import.meta.url)), 'utf8');
+  const { startCalculation } = await import(`data:text/javascript,${encodeURIComponent(source)}`);
+  for (const [name, run] of typedRuns) {
+    const lines = [];
+    const boxes = [];
+    const shown = { entry: '1', startNumber: '0' };
+    const commands = await startCalculation({
+      addStepLine: (line) => lines.push(line),
+      clearStepLines: () => lines.splice(0),
+      stepListed: () => {},
+      showMessage: (text) => boxes.push(text),
+      setStartNumber: (text) => (shown.startNumber = text),
+      setEntry: (text) => (shown.entry = text),
+    });
+    for (const entry of run.entries) {
+      shown.entry = entry;
+      commands.Button1Click(shown.entry, run.mode);
+    }
+    assert.deepEqual(shownAfter(lines, boxes, shown.entry, shown.startNumber), expectedOf(run), `calculation.js: ${name}`);
+  }
+}
+
+async function leanPageAgrees(url) {
+  const page = await browser.newPage();
+  try {
+    for (const [name, run] of typedRuns) {
+      await page.goto(url);
+      await page.waitForSelector('#Button1:enabled');
+      await page.evaluate(() => {
+        window.boxes = [];
+        const dialog = document.getElementById('message');
+        new MutationObserver(() => {
+          if (dialog.open) {
+            window.boxes.push(document.getElementById('messageText').textContent);
+            dialog.close();
+          }
+        }).observe(dialog, { attributes: true });
+      });
+      for (const entry of run.entries) {
+        await page.evaluate(
+          ([text, mode]) => {
+            document.querySelector(`input[name="mode"][value="${mode}"]`).checked = true;
+            document.getElementById('Edit1').value = text;
+            document.getElementById('Button1').click();
+          },
+          [entry, run.mode],
+        );
+        // Done once no box is open and a frame has passed.
+        await page.waitForFunction(() => !document.getElementById('message').open);
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+      }
+      const shown = await page.evaluate(() =>
+        [[...document.querySelectorAll('#ListBox1 [role="option"]')].map((line) => line.textContent), window.boxes,
+          document.getElementById('Edit1').value, document.getElementById('zahl1').value]);
+      assert.deepEqual(shownAfter(...shown), expectedOf(run), `no-webassembly.html: ${name}`);
+    }
+  } finally {
+    await page.close();
+  }
+}
+
 const browser = await launchBrowser();
 const site = await serveSite({ pages: { '/no-webassembly.html': yardstick }, gzip: true });
+await javascriptAgrees();
+await leanPageAgrees(`${site.url}no-webassembly.html`);
+console.log(`both yardsticks answer the transcript's ${typedRuns.length} runs of typed digits as the calculation does`);
 const javascriptFolder = await pageWithoutWebAssembly();
 const javascriptSite = await serveSite({ folder: javascriptFolder, gzip: true });
 try {
