@@ -1,6 +1,7 @@
 // The main window: its starting state, its layout, and the calculation
 // through its real widgets.
 #include "messageboxes.h"
+#include "toolkit.h"
 #include "windowfixture.h"
 #include "windowlayout.h"
 
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 
 #include <string_view>
@@ -39,6 +41,7 @@ class TestMainWindow : public QObject
 private slots:
     void startingState();
     void windowFontIsTheLayoutsSize();
+    void toolkitSpeaksGermanInTheWindowsFont();
     void layout_data();
     void layout();
     void tabOrderStartsWithButton();
@@ -82,6 +85,32 @@ void TestMainWindow::startingState()
     QVERIFY(!f.list->accessibleName().isEmpty());
     QVERIFY(!f.window->findChild<QGroupBox *>("RadioGroup1")->accessibleName().isEmpty());
     QVERIFY(f.messages.boxes.isEmpty());
+}
+
+// What the program sets up before its window opens: the message boxes in the
+// window's font, and the toolkit's own texts, such as the entry's context
+// menu, in German.
+void TestMainWindow::toolkitSpeaksGermanInTheWindowsFont()
+{
+    const QFont before = QApplication::font();
+    QTranslator toolkitTexts;
+    const bool german = Toolkit::speakLikeTheWindow(toolkitTexts);
+    const auto restore = qScopeGuard([&] {
+        QApplication::removeTranslator(&toolkitTexts);
+        QApplication::setFont(before);
+    });
+    QCOMPARE(QApplication::font(), TForm1::windowFont());
+#ifdef Q_OS_WIN
+    QSKIP("The German texts are built into the program, not into its tests (res/windows/qt.conf).");
+#endif
+    QVERIFY(german);
+    QLineEdit entry;
+    const std::unique_ptr<QMenu> menu(entry.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        texts << action->text().remove(u'&').section(u'\t', 0, 0); // less the shortcut
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(", ")));
 }
 
 void TestMainWindow::windowFontIsTheLayoutsSize()

@@ -1,11 +1,10 @@
 #include "commandline.h"
 #include "displayguard.h"
 #include "tform1.h"
+#include "toolkit.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -50,15 +49,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(ZIFFERWERK_APP_NAME));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERWERK_APP_ID));
 
-    // The toolkit's own texts (the entry's context menu) in German, like the
-    // rest of the program, whatever the desktop's language.
     QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&toolkitTexts);
-    }
-    // Message boxes speak in the window's font, too.
-    QApplication::setFont(TForm1::windowFont());
+    Toolkit::speakLikeTheWindow(toolkitTexts);
     application.setWindowIcon(programIcon());
 
     TForm1 Form1;
