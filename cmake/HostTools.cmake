@@ -20,7 +20,7 @@ if(CMAKE_CROSSCOMPILING)
     add_custom_target(zifferwerk_transcript_file DEPENDS zifferwerk_host_tools)
 else()
     add_subdirectory(help)
+    if(BUILD_TESTING)
+        add_subdirectory(tests/transcript)
+    endif()
 endif()
-# The replay of commands, for the window suites of every build, and the
-# transcript where it is made here.
-add_subdirectory(tests/transcript)

@@ -19,6 +19,7 @@
 // An unknown marker, or a marker left unused, fails.
 #include "conversions.h"
 #include "overview.h"
+#include "replay.h"
 #include "windowlayout.h"
 #include "windowtexts.h"
 
@@ -193,21 +194,12 @@ std::string stepsChart(const Overview &overview)
     return html.str();
 }
 
-struct Run
+// What one command lists for the entry in the all-steps mode.
+Replay runOf(const std::string &entry)
 {
-    std::vector<std::string> lines;
-    std::vector<std::string> differences;
-};
-
-Run runOf(const std::string &entry)
-{
-    Run run{allStepLines(entry), {}};
-    // The fifth line of each step of six is its difference, after two spaces.
-    for (std::size_t line = 4; line < run.lines.size(); line += 6) {
-        run.differences.push_back(trimmed(run.lines[line]));
-    }
-    if (run.lines.empty() || run.lines.size() % 6 != 0) {
-        throw std::runtime_error("the entry " + entry + " lists no whole steps");
+    Replay run = replay({{entry, CalcWindow::allStepsAtOnce}});
+    if (run.steps.empty()) {
+        throw std::runtime_error("the entry " + entry + " lists no step");
     }
     return run;
 }
@@ -231,7 +223,7 @@ public:
     explicit Page(const Overview &overview)
     {
         const int most = mostStepsTaken(overview);
-        std::vector<std::string> refused = overview.refused;
+        const std::vector<std::string> &refused = overview.refused;
         std::vector<std::string> smallest(
             overview.longestRunStarts.begin(),
             overview.longestRunStarts.begin() +
@@ -278,28 +270,31 @@ public:
             return found->second;
         }
         if (name == "CAPTION") {
-            for (const WindowLayout::Caption &control : WindowLayout::captions) {
-                if (control.name == argument) {
-                    return escaped(control.text);
-                }
+            try {
+                return escaped(WindowLayout::caption(argument));
+            } catch (const char *) {
+                throw std::runtime_error("no caption " + argument + " in the layout");
             }
-            throw std::runtime_error("no caption " + argument + " in the layout");
         }
         if (name == "MODE") {
             return escaped(WindowLayout::modes.at(std::stoul(argument)));
         }
-        const Run run = runOf(argument);
+        const Replay run = runOf(argument);
         if (name == "RUN") {
             return lines(run.lines, run.lines.size());
         }
         if (name == "FIRST_STEP") {
-            return lines(run.lines, 6);
+            return lines(run.lines, run.lines.size() / run.steps.size());
         }
         if (name == "STEP_COUNT") {
-            return std::to_string(run.differences.size());
+            return std::to_string(run.steps.size());
         }
         if (name == "DIFFERENCES") {
-            return listed(run.differences);
+            std::vector<std::string> differences;
+            for (const StepFigures &step : run.steps) {
+                differences.push_back(std::to_string(step.difference));
+            }
+            return listed(differences);
         }
         throw std::runtime_error("unknown marker @" + name + " " + argument + "@");
     }

@@ -24,6 +24,3 @@ struct Overview
 };
 
 Overview computeOverview();
-
-// The lines that one command lists for the entry in the all-steps mode.
-std::vector<std::string> allStepLines(const std::string &entry);

@@ -18,6 +18,7 @@ public:
         m_replay.startNumber = caption;
     }
     void addStepLine(const std::string &line) override { m_replay.lines.push_back(line); }
+    void stepListed(const StepFigures &step) override { m_replay.steps.push_back(step); }
     void clearStepLines() override { m_replay.lines.clear(); }
     int modeIndex() const override { return m_mode; }
     void showMessage(const std::string &text) override { show({text, false}); }

@@ -1,7 +1,10 @@
 // What the calculation answers to a sequence of commands given in a window
-// just opened: the window suites compare what a window shows with it, and the
-// transcript writes it down for the page's.
+// just opened, as a window would show it: the help page is written from it,
+// the window suites compare what a window shows with it, and the transcript
+// writes it down for the page's.
 #pragma once
+
+#include "calcwindow.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@ struct Replay
 {
     std::vector<std::string> lines;           // the list after the commands
     std::vector<std::string> linesAtFirstBox; // while the first box shows
+    std::vector<StepFigures> steps;           // every step listed, in order
     std::vector<ReplayedBox> boxes;
     std::string entryAfter = "1";           // the entry of a window just opened
     std::optional<std::string> startNumber; // none: never set
