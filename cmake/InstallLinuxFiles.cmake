@@ -19,7 +19,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZIFFERWERK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual pages quote the menu's and the modes' captions from the window's
-# layout, as the help page does.
+# layout, as the help page does: ZIFFERWERK_CAPTION_<name>, ZIFFERWERK_MODE_<index>.
 file(READ ${ZIFFERWERK_WINDOW_LAYOUT} layout_text)
 set(quoted_captions)
 foreach(name IN ITEMS Programm1 beenden1 Hilfe1 Hilfe2 About1)

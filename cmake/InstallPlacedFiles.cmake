@@ -14,11 +14,6 @@ configure_file("${ZIFFERWERK_SOURCE_DIR}/res/linux/zifferwerk.desktop.in"
 file(INSTALL "${placed}/${ZIFFERWERK_APP_ID}.desktop"
      DESTINATION "${CMAKE_INSTALL_PREFIX}/${ZIFFERWERK_INSTALL_APPLICATIONSDIR}")
 
-foreach(name Programm1 beenden1 Hilfe1 Hilfe2 About1)
-    set(CAPTION_${name} "${ZIFFERWERK_CAPTION_${name}}")
-endforeach()
-set(MODE_0 "${ZIFFERWERK_MODE_0}")
-set(MODE_1 "${ZIFFERWERK_MODE_1}")
 configure_file("${ZIFFERWERK_SOURCE_DIR}/res/linux/zifferwerk.1.in"
                "${placed}/man/zifferwerk.1" @ONLY)
 configure_file("${ZIFFERWERK_SOURCE_DIR}/res/linux/zifferwerk.de.1.in"
