@@ -25,4 +25,10 @@ std::string errorReport(const std::exception &error)
     return Windows1252::toUtf8(message);
 }
 
+std::string stepSentence(const StepFigures &step)
+{
+    return "Schritt " + IntToStr(step.number) + ": " + IntToStr(step.larger) + " minus " +
+           IntToStr(step.smaller) + " gleich " + IntToStr(step.difference);
+}
+
 } // namespace WindowTexts

@@ -3,6 +3,8 @@
 // every text that the calculation hands a window.
 #pragma once
 
+#include "calcwindow.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
@@ -25,5 +27,9 @@ extern const std::string_view about;
 // other, read as the calculation's Windows-1252), with a closing "." where the
 // message ends in a character whose code sorts after ".".
 std::string errorReport(const std::exception &error);
+
+// A step's result in words, for a screen reader: the list's six lines say it
+// in figures and rules, which read out as "minus minus minus".
+std::string stepSentence(const StepFigures &step);
 
 } // namespace WindowTexts

@@ -1,5 +1,6 @@
 // The main window: its starting state, its layout, and the calculation
 // through its real widgets.
+#include "announcement.h"
 #include "messageboxes.h"
 #include "toolkit.h"
 #include "windowfixture.h"
@@ -55,6 +56,8 @@ private slots:
     void applicationTitle_data();
     void applicationTitle();
     void menu();
+    void announcesEachCommandsStepsOnce_data();
+    void announcesEachCommandsStepsOnce();
 };
 
 void TestMainWindow::startingState()
@@ -378,6 +381,49 @@ void TestMainWindow::menu()
                                     item("Hilfe2"), item("About1")}));
     QVERIFY(f.window->findChild<QMenu *>("Programm1"));
     QVERIFY(f.window->findChild<QMenu *>("Hilfe1"));
+}
+
+void TestMainWindow::announcesEachCommandsStepsOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("one step per command")
+        << int(CalcWindow::oneStepPerCommand) << QStringList{"1", "1"}
+        << QStringList{"Schritt 1: 1000 minus 1 gleich 999.",
+                       "Schritt 2: 9990 minus 999 gleich 8991."};
+    QTest::newRow("all steps, before the end message")
+        << int(CalcWindow::allStepsAtOnce) << QStringList{"2111"}
+        << QStringList{"Schritt 1: 2111 minus 1112 gleich 999. "
+                       "Schritt 2: 9990 minus 999 gleich 8991. "
+                       "Schritt 3: 9981 minus 1899 gleich 8082. "
+                       "Schritt 4: 8820 minus 288 gleich 8532. "
+                       "Schritt 5: 8532 minus 2358 gleich 6174."};
+    QTest::newRow("refused") << int(CalcWindow::oneStepPerCommand) << QStringList{"12345"}
+                             << QStringList{};
+}
+
+void TestMainWindow::announcesEachCommandsStepsOnce()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, said);
+
+    WindowFixture f;
+    QStringList announcements;
+    connect(f.window->findChild<Announcement *>("Ansage"), &Announcement::said,
+            [&announcements](const QString &text) { announcements << text; });
+    f.messages.probe = [&announcements] { return announcements.join(u'|'); };
+    f.selectMode(mode);
+    for (const QString &entry : entries) {
+        f.entry->setText(entry);
+        f.clickCompute();
+    }
+    QCOMPARE(announcements, said);
+    for (const ShownBox &box : f.messages.boxes) {
+        QCOMPARE(box.probe, said.join(u'|')); // said before the box comes up
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "announcement.h"
 #include "messageboxes.h"
 #include "windowlayout.h"
 #include "windowtexts.h"
@@ -146,6 +147,8 @@ void TForm1::createControls()
     }
     m_modes->button(CalcWindow::oneStepPerCommand)->setChecked(true);
 
+    m_announcement = new Announcement(client);
+
     for (QLabel *label : {Label1, zahl1, zahl5}) {
         label->adjustSize();
     }
@@ -201,6 +204,21 @@ void TForm1::addStepLine(const std::string &line)
     item->setSizeHint(QSize(ListBox1->viewport()->width(), WindowLayout::lineHeight));
 }
 
+void TForm1::stepListed(const StepFigures &step)
+{
+    m_stepSentences.append(shown(WindowTexts::stepSentence(step)));
+}
+
+// Says the steps' results at once, when the command is done or a box comes:
+// a screen reader cuts a sentence short when the next one comes.
+void TForm1::announceSteps()
+{
+    if (!m_stepSentences.isEmpty()) {
+        m_announcement->say(m_stepSentences.join(QStringLiteral(". ")) + u'.');
+        m_stepSentences.clear();
+    }
+}
+
 void TForm1::clearStepLines()
 {
     ListBox1->clear();
@@ -213,17 +231,20 @@ int TForm1::modeIndex() const
 
 void TForm1::showMessage(const std::string &text)
 {
+    announceSteps();
     MessageBoxes::showMessage(shown(text));
 }
 
 void TForm1::showErrorReport(const std::string &text)
 {
+    announceSteps();
     MessageBoxes::showErrorReport(shown(text));
 }
 
 void TForm1::Button1Click()
 {
     m_calculator.Button1Click();
+    announceSteps();
 }
 
 void TForm1::Edit1KeyPress(QChar &key)

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class Announcement;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -38,6 +39,7 @@ public:
     void setEntryText(const std::string &text) override;
     void setStartNumberCaption(const std::string &caption) override;
     void addStepLine(const std::string &line) override;
+    void stepListed(const StepFigures &step) override;
     void clearStepLines() override;
     int modeIndex() const override;
     void showMessage(const std::string &text) override;
@@ -62,6 +64,7 @@ private:
     bool entryTakes(QKeyEvent *event);
     void answerInputMethod(QInputMethodQueryEvent *query) const;
     void takeComposedText(QInputMethodEvent *composed);
+    void announceSteps();
 
     QPushButton *Button1 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -77,6 +80,9 @@ private:
     QMenu *Hilfe1 = nullptr;
     QAction *Hilfe2 = nullptr;
     QAction *About1 = nullptr;
+    Announcement *m_announcement = nullptr;
+    // The results of the steps listed since the last announcement.
+    QStringList m_stepSentences;
 
     Calculator m_calculator{*this};
 };

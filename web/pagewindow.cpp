@@ -1,6 +1,8 @@
 #include "pagewindow.h"
 
-#include <cstdint>
+#include "windowtexts.h"
+
+#include <cstddef>
 
 // The page's side of each change, functions the page hands the
 // WebAssembly when it starts it. Texts are handed over as an address and a
@@ -10,8 +12,7 @@ extern "C" {
 FROM_PAGE("setEntry") void pageSetEntry(const char *bytes, std::size_t length);
 FROM_PAGE("setStartNumber") void pageSetStartNumber(const char *bytes, std::size_t length);
 FROM_PAGE("addStepLine") void pageAddStepLine(const char *bytes, std::size_t length);
-FROM_PAGE("stepListed")
-void pageStepListed(int number, std::int32_t larger, std::int32_t smaller, std::int32_t difference);
+FROM_PAGE("stepListed") void pageStepListed(const char *bytes, std::size_t length);
 FROM_PAGE("clearStepLines") void pageClearStepLines();
 FROM_PAGE("showMessage") void pageShowMessage(const char *bytes, std::size_t length, bool error);
 }
@@ -63,7 +64,7 @@ void PageWindow::addStepLine(const std::string &line)
 
 void PageWindow::stepListed(const StepFigures &step)
 {
-    pageStepListed(step.number, step.larger, step.smaller, step.difference);
+    toPage(pageStepListed, WindowTexts::stepSentence(step));
 }
 
 void PageWindow::clearStepLines()

@@ -26,7 +26,7 @@ export function startCalculation(page) {
     const small = toInteger([...digits].sort().join(''));
     state.current = big - small;
     [`  ${big}`, `- ${small}`, '-----------', `  ${state.current}`, ' '].forEach(addLine);
-    page.stepListed({ number: state.stepno, larger: big, smaller: small, difference: state.current });
+    page.stepListed(`Schritt ${state.stepno}: ${big} minus ${small} gleich ${state.current}`);
     state.stepno += 1;
     if (digits.every((digit) => digit === digits[0])) {
       showMessage('           Zahl ungültig             ');

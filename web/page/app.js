@@ -112,13 +112,14 @@ const stepList = {
   },
 };
 
-// What a screen reader hears of a command: each step's result in a
-// sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said politely when
-// the command's lines are listed, and again in the box that follows them.
+// What a screen reader hears of a command: each step's result in the
+// calculation's sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said
+// politely when the command's lines are listed, and again in the box that
+// follows them.
 const steps = {
   sentences: [],
-  take({ number, larger, smaller, difference }) {
-    steps.sentences.push(`Schritt ${number}: ${larger} minus ${smaller} gleich ${difference}`);
+  take(sentence) {
+    steps.sentences.push(sentence);
   },
   // Says the sentences gathered since the last time; returns them.
   announce() {

@@ -23,8 +23,7 @@ export async function startCalculation(page) {
       setEntry: (address, length) => page.setEntry(textAt(address, length)),
       setStartNumber: (address, length) => page.setStartNumber(textAt(address, length)),
       addStepLine: (address, length) => page.addStepLine(textAt(address, length)),
-      stepListed: (number, larger, smaller, difference) =>
-        page.stepListed({ number, larger, smaller, difference }),
+      stepListed: (address, length) => page.stepListed(textAt(address, length)),
       clearStepLines: () => page.clearStepLines(),
       showMessage: (address, length, error) => page.showMessage(textAt(address, length), error !== 0),
     },

@@ -1,0 +1,27 @@
+// What the window says to a screen reader without being asked: an unseen
+// notification whose text is read out each time it is said, as a live
+// region on a page is.
+#pragma once
+
+#include <QWidget>
+
+class Announcement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget *parent);
+
+    // What was said last.
+    QString text() const { return m_text; }
+
+    // Says the text once.
+    void say(const QString &text);
+
+signals:
+    // Each time a text is said, as the accessibility bridge is told of it.
+    void said(const QString &text);
+
+private:
+    QString m_text;
+};
