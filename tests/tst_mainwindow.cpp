@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -56,6 +57,12 @@ private slots:
     void applicationTitle_data();
     void applicationTitle();
     void menu();
+    void menuFromTheKeyboard_data();
+    void menuFromTheKeyboard();
+    void focusShowsOnEveryControl_data();
+    void focusShowsOnEveryControl();
+    void outlinesShowWithAnyPalette_data();
+    void outlinesShowWithAnyPalette();
     void announcesEachCommandsStepsOnce_data();
     void announcesEachCommandsStepsOnce();
 };
@@ -381,6 +388,137 @@ void TestMainWindow::menu()
                                     item("Hilfe2"), item("About1")}));
     QVERIFY(f.window->findChild<QMenu *>("Programm1"));
     QVERIFY(f.window->findChild<QMenu *>("Hilfe1"));
+}
+
+void TestMainWindow::menuFromTheKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("F10") << Qt::Key_F10;
+    QTest::newRow("Alt pressed and released") << Qt::Key_Alt;
+}
+
+// As in every menu bar: the key puts the focus on the first menu, Down opens
+// it, Escape closes it and then leaves the bar for the control the focus
+// came from.
+void TestMainWindow::menuFromTheKeyboard()
+{
+    QFETCH(Qt::Key, key);
+
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto *bar = f.window->menuBar();
+    auto *programm = f.window->findChild<QMenu *>("Programm1");
+    f.entry->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), programm->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QCOMPARE(QApplication::activePopupWidget(), programm);
+    QCOMPARE(programm->activeAction(), f.window->findChild<QAction *>("beenden1"));
+    QTest::keyClick(programm, Qt::Key_Escape);
+    QVERIFY(!programm->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), f.entry);
+    QCOMPARE(bar->activeAction(), nullptr);
+}
+
+namespace {
+
+QPalette paletteOf(QColor window, QColor text, QColor highlight)
+{
+    QPalette palette(text, window, window, window, window, text, text, window, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, window);
+    return palette;
+}
+
+// The palettes people choose: the desktop's default, a dark one, and the
+// high-contrast ones that have no shades between their two colours.
+void addPaletteRows(bool shadesOnly)
+{
+    QTest::addColumn<QPalette>("palette");
+    if (!shadesOnly) {
+        QTest::newRow("default") << QApplication::palette();
+        QTest::newRow("dark") << paletteOf(QColor(0x20, 0x20, 0x20), Qt::white,
+                                           QColor(0x2a, 0x82, 0xda));
+    }
+    QTest::newRow("black on white") << paletteOf(Qt::white, Qt::black, Qt::black);
+    QTest::newRow("white on black") << paletteOf(Qt::black, Qt::white, Qt::white);
+    QTest::newRow("yellow on black") << paletteOf(Qt::black, Qt::yellow, Qt::yellow);
+}
+
+// The application's palette for one test.
+auto usePalette(const QPalette &palette)
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    return qScopeGuard([before] { QApplication::setPalette(before); });
+}
+
+} // namespace
+
+void TestMainWindow::focusShowsOnEveryControl_data()
+{
+    addPaletteRows(false);
+}
+
+// Each control looks different with the focus than without: the empty list,
+// the radios and the menu bar reached by F10 too.
+void TestMainWindow::focusShowsOnEveryControl()
+{
+    QFETCH(QPalette, palette);
+    const auto restore = usePalette(palette);
+
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QList<QWidget *> controls{f.button, f.entry, f.list, f.modes.at(0), f.modes.at(1)};
+    for (QWidget *control : controls) {
+        QWidget *elsewhere = control == f.button ? static_cast<QWidget *>(f.entry) : f.button;
+        elsewhere->setFocus();
+        const QImage without = control->grab().toImage();
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        QVERIFY2(control->grab().toImage() != without, qPrintable(control->objectName()));
+    }
+    QMenuBar *bar = f.window->menuBar();
+    const QImage closed = bar->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(bar->grab().toImage() != closed);
+}
+
+void TestMainWindow::outlinesShowWithAnyPalette_data()
+{
+    addPaletteRows(true);
+}
+
+// Where the window, the entry and the list share one colour, their
+// outlines and the radios' circles are what shows them: plainly lighter or
+// darker than the window.
+void TestMainWindow::outlinesShowWithAnyPalette()
+{
+    QFETCH(QPalette, palette);
+    const auto restore = usePalette(palette);
+    const int background = qGray(palette.color(QPalette::Window).rgb());
+    const auto standsOut = [background](QRgb pixel) {
+        return std::abs(qGray(pixel) - background) >= 100;
+    };
+
+    WindowFixture f;
+    f.entry->clear();
+    for (QWidget *framed : {static_cast<QWidget *>(f.entry), static_cast<QWidget *>(f.list)}) {
+        const QImage shown = framed->grab().toImage();
+        QVERIFY2(standsOut(shown.pixel(0, shown.height() / 2)), qPrintable(framed->objectName()));
+    }
+    QRadioButton *mode = f.modes.at(1); // not chosen: an empty circle
+    QStyleOptionButton option;
+    option.initFrom(mode);
+    const QRect circle =
+        mode->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, mode);
+    const QImage shown = mode->grab(circle).toImage();
+    QVERIFY(standsOut(shown.pixel(shown.width() / 2, 0)) ||
+            standsOut(shown.pixel(shown.width() / 2, 1)));
 }
 
 void TestMainWindow::announcesEachCommandsStepsOnce_data()

@@ -3,11 +3,13 @@
 #include "announcement.h"
 #include "messageboxes.h"
 #include "windowlayout.h"
+#include "windowstyle.h"
 #include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -61,6 +64,17 @@ QString caption(WindowLayout::CaptionName name)
     return shown(WindowLayout::caption(name.text));
 }
 
+// F10 does what Alt does: the menu bar has no public call for that, so it is
+// handed a press and release of Alt. An event of the Alt key itself counts
+// Alt among its modifiers without being told.
+void pressAndReleaseAlt(QWidget *window)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &override);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -71,6 +85,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     createControls();
     createMenu();
+    // A widget's style is its own, not its children's.
+    auto *style = new WindowStyle;
+    style->setParent(this);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        control->setStyle(style);
+    }
     FormCreate();
 
     resize(clientSize.width(), clientSize.height() + MainMenu1->sizeHint().height());
@@ -164,6 +184,8 @@ void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { pressAndReleaseAlt(this); });
 
     Programm1 = MainMenu1->addMenu(caption("Programm1"));
     Programm1->setObjectName(QStringLiteral("Programm1"));
