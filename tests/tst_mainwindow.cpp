@@ -46,6 +46,8 @@ private slots:
     void toolkitSpeaksGermanInTheWindowsFont();
     void layout_data();
     void layout();
+    void windowFollowsTheDesktopsTextSize_data();
+    void windowFollowsTheDesktopsTextSize();
     void tabOrderStartsWithButton();
     void resizingMovesNothing();
     void startNumberLabelWidens();
@@ -172,6 +174,56 @@ void TestMainWindow::layout()
     }
     // Below the menu bar, inside the client area.
     QVERIFY(f.window->centralWidget()->rect().contains(control->geometry()));
+}
+
+void TestMainWindow::windowFollowsTheDesktopsTextSize_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("Windows' and Qt's default, 9 pt") << 9.0 << 1.0;
+    QTest::newRow("GNOME's default, 11 pt") << 11.0 << 1.0;
+    QTest::newRow("larger, 16 pt") << 16.0 << 16.0 / 11.0;
+    QTest::newRow("20 pt") << 20.0 << 20.0 / 11.0;
+    QTest::newRow("twice the default, 22 pt") << 22.0 << 2.0;
+}
+
+// The desktop's text size reaches the program as the application's font:
+// beyond the defaults the whole window grows with it, nothing clipped.
+void TestMainWindow::windowFollowsTheDesktopsTextSize()
+{
+    QFETCH(double, points);
+    QFETCH(double, scale);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+    QFont desktop = before;
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+
+    WindowFixture f;
+    const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
+    QWidget *client = f.window->centralWidget();
+    QCOMPARE(client->size(),
+             QSize(scaled(WindowLayout::client.width), scaled(WindowLayout::client.height)));
+    QCOMPARE(QFontInfo(f.startNumber->font()).pixelSize(), scaled(WindowLayout::textSize));
+    QCOMPARE(QFontInfo(f.window->menuBar()->font()).pixelSize(), scaled(WindowLayout::textSize));
+    for (const WindowLayout::Place &place : WindowLayout::controls) {
+        auto *control = f.window->findChild<QWidget *>(shown(place.name));
+        if (place.width > 0) {
+            QCOMPARE(control->geometry(), QRect(scaled(place.left), scaled(place.top),
+                                                scaled(place.width), scaled(place.height)));
+        } else {
+            QCOMPARE(control->pos(), QPoint(scaled(place.left), scaled(place.top)));
+        }
+        QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+    auto *modes = f.window->findChild<QGroupBox *>("RadioGroup1");
+    for (QRadioButton *mode : f.modes) {
+        QVERIFY2(modes->contentsRect().contains(QRect(mode->pos(), mode->sizeHint())),
+                 qPrintable(mode->text()));
+    }
+    f.entry->setText("1");
+    f.clickCompute();
+    QCOMPARE(f.list->visualItemRect(f.list->item(1)).top(), scaled(WindowLayout::lineHeight));
 }
 
 void TestMainWindow::tabOrderStartsWithButton()

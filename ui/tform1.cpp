@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -26,24 +27,39 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
 namespace {
 
+// The largest text size a desktop has by default, GNOME's 11 points: up to
+// it the window keeps the layout's size.
+constexpr double defaultTextPoints = 11.0;
+
+// A figure of the layout at the window's scale.
+int scaled(int pixels)
+{
+    return qRound(pixels * TForm1::textScale());
+}
+
 // The client area below the menu bar: an outer size of 249 x 271 less a
 // classic frame, caption and menu bar. Controls sit at fixed places in it and
 // stay there when the window is resized.
-constexpr QSize clientSize(WindowLayout::client.width, WindowLayout::client.height);
+QSize clientSize()
+{
+    return {scaled(WindowLayout::client.width), scaled(WindowLayout::client.height)};
+}
 
 // Puts a control at its place in the layout; a label keeps its own size.
 void place(QWidget *control, WindowLayout::ControlName name)
 {
     const WindowLayout::Place &where = WindowLayout::place(name.text);
     if (where.width == 0) {
-        control->move(where.left, where.top);
+        control->move(scaled(where.left), scaled(where.top));
     } else {
-        control->setGeometry(where.left, where.top, where.width, where.height);
+        control->setGeometry(scaled(where.left), scaled(where.top), scaled(where.width),
+                             scaled(where.height));
     }
 }
 
@@ -93,10 +109,21 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     }
     FormCreate();
 
-    resize(clientSize.width(), clientSize.height() + MainMenu1->sizeHint().height());
+    resize(clientSize().width(), clientSize().height() + MainMenu1->sizeHint().height());
     if (const QScreen *screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+double TForm1::textScale()
+{
+    // The application's font is the desktop's until the program sets its
+    // own, which is the window's font and so gives the same scale back.
+    const QFont platform = QApplication::font();
+    const double larger = platform.pointSizeF() > 0
+                              ? platform.pointSizeF() / defaultTextPoints
+                              : double(platform.pixelSize()) / WindowLayout::textSize;
+    return std::max(1.0, larger);
 }
 
 QFont TForm1::windowFont()
@@ -109,7 +136,7 @@ QFont TForm1::windowFont()
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans")});
-    font.setPixelSize(WindowLayout::textSize);
+    font.setPixelSize(scaled(WindowLayout::textSize));
     font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
@@ -158,7 +185,7 @@ void TForm1::createControls()
     RadioGroup1->setAccessibleName(RadioGroup1->title());
     place(RadioGroup1, "RadioGroup1");
     auto *modeLayout = new QVBoxLayout(RadioGroup1);
-    modeLayout->setContentsMargins(8, 4, 4, 4);
+    modeLayout->setContentsMargins(scaled(8), scaled(4), scaled(4), scaled(4));
     m_modes = new QButtonGroup(this);
     for (int index : {CalcWindow::oneStepPerCommand, CalcWindow::allStepsAtOnce}) {
         auto *mode = new QRadioButton(shown(WindowLayout::modes.at(index)), RadioGroup1);
@@ -223,7 +250,7 @@ void TForm1::setStartNumberCaption(const std::string &caption)
 void TForm1::addStepLine(const std::string &line)
 {
     auto *item = new QListWidgetItem(shown(line), ListBox1);
-    item->setSizeHint(QSize(ListBox1->viewport()->width(), WindowLayout::lineHeight));
+    item->setSizeHint(QSize(ListBox1->viewport()->width(), scaled(WindowLayout::lineHeight)));
 }
 
 void TForm1::stepListed(const StepFigures &step)

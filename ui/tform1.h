@@ -28,6 +28,11 @@ class TForm1 : public QMainWindow, public CalcWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // How much larger than the layout the window is drawn: as much as the
+    // desktop's text size is larger than a default one, so that a larger
+    // text size set in the desktop enlarges the whole window.
+    static double textScale();
+
     // The font of the window and its controls.
     static QFont windowFont();
 
