@@ -1,7 +1,7 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
-// its modules inside it as one script, pinned by its hash in the security
-// policy, then the calculation's WebAssembly in base64 as a data block
+// its modules inside it as one script and the entry's key filter as another
+// in its head, pinned by their hashes in the security policy, then the calculation's WebAssembly in base64 as a data block
 // (one request for the whole window, and still no 'unsafe-inline'), and the
 // service worker, whose cache is named
 // after the contents of every file, so that every build with any change
@@ -97,12 +97,15 @@ const captionValues = () =>
 async function writePage() {
   const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
+  const { code: keyFilter } = await minify(await read('keyfilter.js'), { ecma: 2020, format: { comments: false } });
   const page = fillIn(await read('index.html.in'), {
     ...captionValues(),
     STYLE: style,
     STYLE_HASH: policyHash(style),
     SCRIPT: script,
     SCRIPT_HASH: policyHash(script),
+    KEY_FILTER: keyFilter,
+    KEY_FILTER_HASH: policyHash(keyFilter),
     CALCULATION_BASE64: standIn ? '' : (await readFile(calculation)).toString('base64'),
   });
   await writeFile(join(siteFolder, 'index.html'), page);

@@ -10,8 +10,12 @@ const Form1 = document.getElementById('Form1');
 const Button1 = document.getElementById('Button1');
 const Edit1 = document.getElementById('Edit1');
 const zahl1 = document.getElementById('zahl1');
+const zahl5 = document.getElementById('zahl5');
 const ListBox1 = document.getElementById('ListBox1');
 const RadioGroup1 = document.getElementById('RadioGroup1');
+// The controls, busy while a command runs; the announcement and the message
+// box are outside it, so that nothing busy holds back what they say.
+const client = Form1.querySelector('.client');
 const announcement = document.getElementById('announcement');
 const messageBox = new MessageBox(document.getElementById('message'));
 
@@ -112,7 +116,8 @@ const stepList = {
   },
 };
 
-// What a screen reader hears of a command: each step's result in the
+// What a screen reader hears of a command, once: a new start number as the
+// window labels it ("Startnummer: 0014"), then each step's result in the
 // calculation's sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said
 // politely when the command's lines are listed, and again in the box that
 // follows them.
@@ -120,6 +125,12 @@ const steps = {
   sentences: [],
   take(sentence) {
     steps.sentences.push(sentence);
+  },
+  showStartNumber(text) {
+    if (zahl1.value !== text) {
+      steps.sentences.push(`${zahl5.textContent} ${text}`);
+    }
+    zahl1.value = text;
   },
   // Says the sentences gathered since the last time; returns them.
   announce() {
@@ -139,7 +150,7 @@ let changes = [];
 // What the calculation calls.
 const page = {
   setEntry: (text) => changes.push(() => (Edit1.value = text)),
-  setStartNumber: (text) => changes.push(() => (zahl1.value = text)),
+  setStartNumber: (text) => changes.push(() => steps.showStartNumber(text)),
   addStepLine: (line) => changes.push(() => stepList.add(line)),
   stepListed: (step) => changes.push(() => steps.take(step)),
   clearStepLines: () => changes.push(() => stepList.clear()),
@@ -158,9 +169,9 @@ for (const mode of RadioGroup1.querySelectorAll('input')) {
 
 let calculation = null;
 let commandRunning = false;
-// A command given while the calculation still compiles, run once it is
-// ready; meanwhile the window is busy.
-let commandWaiting = null;
+// The commands given while the calculation still compiles, carried out in
+// order once it is ready; meanwhile the window is busy.
+const commandsWaiting = [];
 
 // What the page says when something other than the calculation's own
 // errors goes wrong: the WebAssembly failing (out of memory, say) or the
@@ -177,15 +188,15 @@ function reportFailure(error) {
 // to fail unheard.
 async function run(command) {
   if (!calculation) {
-    commandWaiting = command;
-    Form1.setAttribute('aria-busy', 'true');
+    commandsWaiting.push(command);
+    client.setAttribute('aria-busy', 'true');
     return;
   }
   if (commandRunning) {
     return;
   }
   commandRunning = true;
-  Form1.setAttribute('aria-busy', 'true');
+  client.setAttribute('aria-busy', 'true');
   changes = [];
   try {
     try {
@@ -203,7 +214,7 @@ async function run(command) {
   } finally {
     changes = [];
     commandRunning = false;
-    Form1.setAttribute('aria-busy', 'false');
+    client.setAttribute('aria-busy', 'false');
   }
 }
 
@@ -211,51 +222,12 @@ async function run(command) {
 const Button1Click = (commands) => commands.Button1Click(Edit1.value, modeIndex());
 const About1Click = (commands) => commands.About1Click();
 
-// The key filter: what the user types into the entry passes only as digits;
-// pasted or dropped text passes as it is. Backspace and Delete delete, and
-// Enter computes. As in the desktop window, where they type a control
-// character that the filter drops, the shortcuts that edit the entry do
-// nothing: Ctrl (or Cmd) with A, C, V, X, Y or Z selects, copies, pastes,
-// cuts, redoes and undoes nothing; the context menu's "Einfügen" still
-// pastes. Every other shortcut is the browser's own (find, print, reload,
-// save, the address bar, zoom, tabs) and passes.
-const editingShortcutKeys = new Set(['a', 'c', 'v', 'x', 'y', 'z']);
-const isEditingShortcut = (event) =>
-  (event.ctrlKey || event.metaKey) && editingShortcutKeys.has(event.key.toLowerCase());
-const typedInput = new Set(['insertText', 'insertReplacementText']);
-const onlyDigits = (text) => /^[0-9]*$/.test(text ?? '');
-
-Edit1.addEventListener('beforeinput', (event) => {
-  if (typedInput.has(event.inputType) && !onlyDigits(event.data)) {
-    event.preventDefault();
-  }
-});
-
-// A phone keyboard composes what it types; its composition cannot be refused
-// on the way in, so a composed text with anything but digits is taken back.
-let beforeComposition = null;
-Edit1.addEventListener('compositionstart', () => {
-  beforeComposition = {
-    value: Edit1.value,
-    start: Edit1.selectionStart,
-    end: Edit1.selectionEnd,
-  };
-});
-Edit1.addEventListener('compositionend', (event) => {
-  if (beforeComposition && !onlyDigits(event.data)) {
-    Edit1.value = beforeComposition.value;
-    Edit1.setSelectionRange(beforeComposition.start, beforeComposition.end);
-  }
-  beforeComposition = null;
-});
-
+// Enter in the entry computes; the rest of the key filter is keyfilter.js.
 Edit1.addEventListener('keydown', (event) => {
   if (event.key === 'Enter' && !event.isComposing) {
     // No keypress follows, so the Enter does not reach a box this command shows.
     event.preventDefault();
     run(Button1Click);
-  } else if (isEditingShortcut(event)) {
-    event.preventDefault();
   }
 });
 
@@ -301,7 +273,7 @@ async function startWindow() {
   } catch (error) {
     console.error(error);
     Button1.disabled = true;
-    Form1.setAttribute('aria-busy', 'false');
+    client.setAttribute('aria-busy', 'false');
     await messageBox.show(
       'Zifferwerk kann in diesem Browser nicht rechnen: Der Browser führt das Rechenwerk ' +
         '(WebAssembly) nicht aus. Versuchen Sie es mit einem aktuellen Browser.',
@@ -309,10 +281,8 @@ async function startWindow() {
     );
     return;
   }
-  if (commandWaiting) {
-    const command = commandWaiting;
-    commandWaiting = null;
-    run(command);
+  for (const command of commandsWaiting.splice(0)) {
+    await run(command);
   }
 }
 startWindow();

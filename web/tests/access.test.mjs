@@ -41,14 +41,21 @@ it('has no violation that axe-core finds: at the start, after a run, with a box 
 });
 
 // The polite live region that says what a command did, as a screen reader
-// finds it in the accessibility tree.
+// finds it in the accessibility tree: the page's only one, so that nothing
+// is said twice.
 async function liveRegion(page) {
-  const regions = (await accessibilityTree(page)).filter(
-    (node) => node.role === 'status' && node.live === 'polite' && node.name === '',
+  const regions = (await accessibilityTree(page)).filter((node) => node.live && node.live !== 'off');
+  assert.deepEqual(
+    regions.map(({ role, live, name }) => ({ role, live, name })),
+    [{ role: 'status', live: 'polite', name: '' }],
   );
-  assert.equal(regions.length, 1);
   return regions[0].text;
 }
+
+// Whether assistive technology may hold back what an element says: a busy
+// element or one inside a busy one.
+const heldBack = (page, selector) =>
+  page.evaluate((selector) => document.querySelector(selector).closest('[aria-busy="true"]') !== null, selector);
 
 async function openBox(page) {
   await page.waitForSelector('#message[open]');
@@ -61,7 +68,7 @@ it('tells a screen reader each step\'s result, the end, and that an error box is
   const page = await openPage(shared.browser, shared.site.url);
   await page.click('#Button1');
   await settle(page);
-  assert.equal(await liveRegion(page), 'Schritt 1: 1000 minus 1 gleich 999.');
+  assert.equal(await liveRegion(page), 'Startnummer: 1. Schritt 1: 1000 minus 1 gleich 999.');
   await page.click('#Button1');
   await settle(page);
   assert.equal(await liveRegion(page), 'Schritt 2: 9990 minus 999 gleich 8991.');
@@ -70,6 +77,9 @@ it('tells a screen reader each step\'s result, the end, and that an error box is
   await page.check('#RadioGroup1 input[value="1"]');
   await page.click('#Button1');
   const endBox = await openBox(page);
+  assert.equal(await heldBack(page, '#Button1'), true); // the window is busy
+  assert.equal(await heldBack(page, '#message'), false);
+  assert.equal(await heldBack(page, '#announcement'), false);
   assert.equal(endBox.role, 'dialog');
   assert.equal(endBox.name, 'Zifferwerk');
   assert.equal(
@@ -87,7 +97,7 @@ it('tells a screen reader each step\'s result, the end, and that an error box is
   const errorBox = await openBox(page);
   assert.equal(errorBox.role, 'alertdialog');
   assert.equal(errorBox.name, 'Zifferwerk');
-  assert.equal(errorBox.description, "Fehler 'a100' ist kein gültiger Integerwert.");
+  assert.equal(errorBox.description, "Fehler 'a100' ist kein gültiger Integerwert. Zuvor: Startnummer: 1a.");
   await page.keyboard.press('Enter');
   await settle(page);
   assert.deepEqual(page.problems, []);

@@ -19,7 +19,7 @@ export function focusedInPage() {
 
 // Whether the window has finished its command, message boxes and all.
 export function idleInPage() {
-  return document.getElementById('Form1').getAttribute('aria-busy') !== 'true';
+  return document.querySelector('#Form1 .client').getAttribute('aria-busy') !== 'true';
 }
 
 // Resolves once the window holds its size and place: the page fits it to

@@ -109,7 +109,8 @@ it('loads only its own files over HTTP, and nothing from another origin', { time
     assert.deepEqual(foreign, []);
     assert.deepEqual(violations, []);
     const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
-    assert.match(policy, /script-src 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+=*';/);
+    // The key filter in the head, the window's script at the end: each by its hash.
+    assert.match(policy, /script-src 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/]+=*'){2};/);
     assert.match(policy, /style-src 'sha256-[A-Za-z0-9+/]+=*';/);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'/);
     await context.close();

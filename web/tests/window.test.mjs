@@ -102,30 +102,46 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
-  it('takes "rechnen" while a browser that compiles in the background is at it, and carries it out once it is ready', async () => {
-    const context = await shared.browser.newContext();
-    const page = await context.newPage();
-    // As in a browser that compiles large WebAssembly only in the
-    // background, held until the test lets it finish.
-    await page.addInitScript(() => {
-      const instantiate = WebAssembly.instantiate;
-      WebAssembly.Module = function refuse() {
-        throw new RangeError('WebAssembly.Module(): too large to compile at once');
-      };
-      window.compiled = new Promise((resolve) => {
-        window.finishCompiling = resolve;
+  // Every command given while the calculation compiles is carried out once
+  // it is ready, in the order given.
+  for (const { name, give, lines, box } of [
+    { name: 'two clicks on "rechnen": two steps', give: ['#Button1', '#Button1'], lines: 12, box: false },
+    { name: '"rechnen", then "About": the step, then the box', give: ['#Button1', '#Hilfe1', '#About1'], lines: 6, box: true },
+  ]) {
+    it(`takes commands while a browser that compiles in the background is at it: ${name}`, async () => {
+      const context = await shared.browser.newContext();
+      const page = await context.newPage();
+      // As in a browser that compiles large WebAssembly only in the
+      // background, held until the test lets it finish.
+      await page.addInitScript(() => {
+        const instantiate = WebAssembly.instantiate;
+        WebAssembly.Module = function refuse() {
+          throw new RangeError('WebAssembly.Module(): too large to compile at once');
+        };
+        window.compiled = new Promise((resolve) => {
+          window.finishCompiling = resolve;
+        });
+        WebAssembly.instantiate = (...args) => window.compiled.then(() => instantiate(...args));
       });
-      WebAssembly.instantiate = (...args) => window.compiled.then(() => instantiate(...args));
+      await page.goto(shared.site.url);
+      for (const control of give) {
+        await page.click(control);
+      }
+      assert.equal(await page.getAttribute('#Form1 .client', 'aria-busy'), 'true');
+      assert.deepEqual((await windowState(page)).lines, []);
+      await page.evaluate(() => window.finishCompiling());
+      if (box) {
+        await page.waitForSelector('#message[open]');
+        // The step is listed before its box comes up.
+        assert.equal((await windowState(page)).lines.length, lines);
+        await page.click('#messageOk');
+      }
+      await settle(page);
+      assert.equal((await windowState(page)).lines.length, lines);
+      assert.deepEqual((await windowState(page)).lines.slice(0, 6), firstStepOf1);
+      await context.close();
     });
-    await page.goto(shared.site.url);
-    await page.click('#Button1');
-    assert.equal(await page.getAttribute('#Form1', 'aria-busy'), 'true');
-    assert.deepEqual((await windowState(page)).lines, []);
-    await page.evaluate(() => window.finishCompiling());
-    await settle(page);
-    assert.deepEqual((await windowState(page)).lines, firstStepOf1);
-    await context.close();
-  });
+  }
 
   // A slow phone on a slow network (Lighthouse's: CPU four times slower,
   // slow 3G), with the page's script and then the calculation's bytes held
@@ -134,8 +150,10 @@ describe('start', { timeout: 300_000 }, () => {
   // run it takes a command, and carries it out when the calculation is there.
   it('shows its window at its final size from the first frame on a slow phone, and drops no command while it starts', async () => {
     const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
-    const scriptStart = html.indexOf('<script>');
     const bytesStart = html.indexOf('<script id="calculationBytes"');
+    // The window's script, at the end of the page; the key filter's, in its
+    // head, comes with the window.
+    const scriptStart = html.lastIndexOf('<script>', bytesStart);
     const held = () => {
       let release;
       const arrived = new Promise((resolve) => {
@@ -186,12 +204,16 @@ describe('start', { timeout: 300_000 }, () => {
       await phone.waitForSelector('#announcement', { state: 'attached' });
       const before = await phone.locator('#Form1').boundingBox();
       assert.equal(await phone.isDisabled('#Button1'), true);
+      // The key filter holds already: a letter is not typed.
+      await phone.press('#Edit1', 'End');
+      await phone.press('#Edit1', 'x');
+      assert.equal(await phone.inputValue('#Edit1'), '1');
       await phone.press('#Edit1', 'Enter');
       script.release();
       await phone.waitForSelector('#Button1:enabled');
       assert.deepEqual((await windowState(phone)).lines, []);
       await phone.press('#Edit1', 'Enter');
-      assert.equal(await phone.getAttribute('#Form1', 'aria-busy'), 'true');
+      assert.equal(await phone.getAttribute('#Form1 .client', 'aria-busy'), 'true');
       bytes.release();
       await settle(phone);
       assert.deepEqual((await windowState(phone)).lines, firstStepOf1);
@@ -530,7 +552,10 @@ describe('message boxes', { timeout: 300_000 }, () => {
 });
 
 describe('on a phone', { timeout: 120_000 }, () => {
-  it('shows a whole run of 0014, started by touch, on a 390 x 844 phone without scrolling', async () => {
+  // A finger's targets are 24 CSS pixels apart (WCAG 2.5.8): the run of
+  // 0014 is more than such a list shows at once, and the shadow at its foot
+  // says so, until the finger has scrolled to its last line.
+  it('lists a run of 0014, started by touch, on a 390 x 844 phone, its lines 24 pixels apart', async () => {
     const page = await openPage(shared.browser, shared.site.url, {
       viewport: { width: 390, height: 844 },
       hasTouch: true,
@@ -541,8 +566,15 @@ describe('on a phone', { timeout: 120_000 }, () => {
     await selectMode(page, 1);
     await page.tap('#Button1');
     await settle(page);
-    const shown = await page.evaluate(listInViewInPage);
-    assert.deepEqual(shown, { lines: run0014.length, inView: true, moreBelow: false });
+    const heights = await page.$$eval('#ListBox1 [role="option"]', (options) =>
+      options.map((option) => option.getBoundingClientRect().height),
+    );
+    assert.equal(heights.length, run0014.length);
+    assert.ok(Math.min(...heights) >= 24, String(heights));
+    assert.equal((await page.evaluate(listInViewInPage)).moreBelow, true);
+    await page.locator('#ListBox1 [role="option"]').last().scrollIntoViewIfNeeded();
+    // The shadow goes as the list hears of its scrolling.
+    await page.waitForFunction(() => !document.getElementById('ListBox1').classList.contains('more-below'));
     await page.context().close();
   });
 });
