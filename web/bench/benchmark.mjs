@@ -130,13 +130,13 @@ async function runCommands(page, count) {
   await page.evaluate(async (total) => {
     const entries = ['1', '0014', '5555', '12345', '12a4', '', '6174', '2111'];
     const dialog = document.getElementById('message');
-    const form = document.getElementById('Form1');
+    const controls = document.querySelector('#Form1 .client');
     new MutationObserver(() => dialog.open && dialog.close()).observe(dialog, { attributes: true });
     for (let index = 0; index < total; index += 1) {
       document.getElementById('Edit1').value = entries[index % entries.length];
       document.querySelectorAll('#RadioGroup1 input')[Math.floor(index / 8) % 2].checked = true;
       document.getElementById('Button1').click();
-      while (form.ariaBusy === 'true') {
+      while (controls.getAttribute('aria-busy') === 'true') {
         await new Promise((resolve) => setTimeout(resolve, 0));
       }
     }
@@ -306,7 +306,7 @@ try {
   const refusal = [];
   for (let run = 0; run < 5 && !refusal.some(Number.isNaN); run += 1) {
     refusal.push(await refusalTime(page, 20_000_000));
-    await page.waitForFunction(() => document.getElementById('Form1').ariaBusy !== 'true');
+    await page.waitForFunction(() => document.querySelector('#Form1 .client').getAttribute('aria-busy') !== 'true');
   }
   console.log(
     refusal.some(Number.isNaN)
