@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user meets it: a silent installation
-# (/S) into Program Files, the program started from its Start-menu shortcut
-# finds its help page, the same program started from another folder reports
-# the page missing, and the silent uninstallation leaves nothing behind. Runs
-# on the session's X display and in its Wine prefix.
+# (/S) into Program Files, with its size in the programs list; the program
+# started from its Start-menu shortcut finds its help page, the same program
+# started from another folder reports the page missing; an installation into
+# another folder removes the first, and the silent uninstallation leaves
+# nothing behind. Runs on the session's X display and in its Wine prefix.
 #   windows-installer.sh SETUP_EXE PROGRAM NSIS_TEMPLATE
 # SETUP_EXE is the installer that "cpack --preset windows" made of PROGRAM.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -17,7 +18,8 @@ trap 'wineserver --kill 2>/dev/null || true' EXIT
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Zifferwerk"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zifferwerk/Zifferwerk.lnk"
+other_folder="$drive_c/Other/Zifferwerk"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zifferwerk.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zifferwerk'
 
 echo "== the installer starts nothing as administrator"
@@ -32,7 +34,11 @@ for file in Zifferwerk.exe hilfe.html LICENSE.txt Deinstallieren.exe; do
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 wine reg query "$key" /v DisplayName | grep -q Zifferwerk || fail "not in the programs list"
-echo "installed: $(ls "$folder" | tr '\n' ' ')"
+# In KiB, as Windows shows it: at least the program's own size.
+size=$(wine reg query "$key" /v EstimatedSize | tr -d '\r' | awk '/EstimatedSize/ {print $3}')
+[ -n "$size" ] && [ $((size)) -ge $(($(stat -c %s "$folder/Zifferwerk.exe") / 1024)) ] ||
+    fail "the programs list gives no size: ${size:-none}"
+echo "installed: $(ls "$folder" | paste -sd " "), $((size)) KiB"
 
 # "Hilfe" hands the page to the shell, which opens an .html file with the
 # web browser, as on every Windows (a Wine prefix without Internet Explorer
@@ -69,7 +75,7 @@ choose_help() {
 
 echo "== started from the Start-menu shortcut"
 rm -f "$opened"
-wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zifferwerk\Zifferwerk.lnk'
+wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zifferwerk.lnk'
 choose_help
 wait_for 600 grep -qs 'Zifferwerk/hilfe.html' "$opened" ||
     fail "\"Hilfe\" opened no page: $(cat "$opened" 2>/dev/null)"
@@ -99,11 +105,20 @@ echo "\"Hilfe\" reported: $(box_text | grep 'hilfe\.html')"
 wineserver --kill
 wait "$program" 2>/dev/null || true
 
-echo "== silent uninstallation"
-wine "$folder/Deinstallieren.exe" /S
+echo "== installed again, into another folder"
+wine "$setup" /S '/D=C:\Other\Zifferwerk'
 wineserver --wait
-[ ! -e "$folder" ] || fail "left behind: $(ls "$folder")"
-[ ! -e "$(dirname "$shortcut")" ] || fail "Start-menu folder left behind"
+[ ! -e "$folder" ] || fail "the first installation is left: $(ls "$folder")"
+[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing in the other folder"
+wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
+    fail "the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
+echo "moved to C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
+
+echo "== silent uninstallation"
+wine "$other_folder/Deinstallieren.exe" /S
+wineserver --wait
+[ ! -e "$other_folder" ] || fail "left behind: $(ls "$other_folder")"
+[ ! -e "$shortcut" ] || fail "Start-menu shortcut left behind"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "still in the programs list"
 
 echo "windows-installer: every check passed"
