@@ -581,11 +581,12 @@ void TestMainWindow::announcesEachCommandsStepsOnce_data()
 
     QTest::newRow("one step per command")
         << int(CalcWindow::oneStepPerCommand) << QStringList{"1", "1"}
-        << QStringList{"Schritt 1: 1000 minus 1 gleich 999.",
+        << QStringList{"Startnummer: 1. Schritt 1: 1000 minus 1 gleich 999.",
                        "Schritt 2: 9990 minus 999 gleich 8991."};
     QTest::newRow("all steps, before the end message")
         << int(CalcWindow::allStepsAtOnce) << QStringList{"2111"}
-        << QStringList{"Schritt 1: 2111 minus 1112 gleich 999. "
+        << QStringList{"Startnummer: 2111. "
+                       "Schritt 1: 2111 minus 1112 gleich 999. "
                        "Schritt 2: 9990 minus 999 gleich 8991. "
                        "Schritt 3: 9981 minus 1899 gleich 8082. "
                        "Schritt 4: 8820 minus 288 gleich 8532. "
