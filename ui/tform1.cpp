@@ -243,6 +243,10 @@ void TForm1::setEntryText(const std::string &text)
 
 void TForm1::setStartNumberCaption(const std::string &caption)
 {
+    // A new start number is said before the steps, as the window labels it.
+    if (zahl1->text() != shown(caption)) {
+        m_unannounced.append(zahl5->text() + u' ' + shown(caption));
+    }
     zahl1->setText(shown(caption));
     zahl1->adjustSize();
 }
@@ -255,16 +259,16 @@ void TForm1::addStepLine(const std::string &line)
 
 void TForm1::stepListed(const StepFigures &step)
 {
-    m_stepSentences.append(shown(WindowTexts::stepSentence(step)));
+    m_unannounced.append(shown(WindowTexts::stepSentence(step)));
 }
 
-// Says the steps' results at once, when the command is done or a box comes:
+// Says it all at once, when the command is done or a box comes:
 // a screen reader cuts a sentence short when the next one comes.
-void TForm1::announceSteps()
+void TForm1::announceWhatHappened()
 {
-    if (!m_stepSentences.isEmpty()) {
-        m_announcement->say(m_stepSentences.join(QStringLiteral(". ")) + u'.');
-        m_stepSentences.clear();
+    if (!m_unannounced.isEmpty()) {
+        m_announcement->say(m_unannounced.join(QStringLiteral(". ")) + u'.');
+        m_unannounced.clear();
     }
 }
 
@@ -280,20 +284,20 @@ int TForm1::modeIndex() const
 
 void TForm1::showMessage(const std::string &text)
 {
-    announceSteps();
+    announceWhatHappened();
     MessageBoxes::showMessage(shown(text));
 }
 
 void TForm1::showErrorReport(const std::string &text)
 {
-    announceSteps();
+    announceWhatHappened();
     MessageBoxes::showErrorReport(shown(text));
 }
 
 void TForm1::Button1Click()
 {
     m_calculator.Button1Click();
-    announceSteps();
+    announceWhatHappened();
 }
 
 void TForm1::Edit1KeyPress(QChar &key)

@@ -69,7 +69,7 @@ private:
     bool entryTakes(QKeyEvent *event);
     void answerInputMethod(QInputMethodQueryEvent *query) const;
     void takeComposedText(QInputMethodEvent *composed);
-    void announceSteps();
+    void announceWhatHappened();
 
     QPushButton *Button1 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -86,8 +86,9 @@ private:
     QAction *Hilfe2 = nullptr;
     QAction *About1 = nullptr;
     Announcement *m_announcement = nullptr;
-    // The results of the steps listed since the last announcement.
-    QStringList m_stepSentences;
+    // What happened since the last announcement: a new start number and the
+    // results of the steps listed.
+    QStringList m_unannounced;
 
     Calculator m_calculator{*this};
 };
