@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# What Orca, Debian's screen reader, says of the window, read off its debug
+# What Orca, Debian's screen reader, says of Zifferwerk, read off its debug
 # log's "SPEECH OUTPUT" lines: each step's result once after Enter in the
-# one-step mode, the end message with the last step, and "Programm" after
-# F10. On the session's X display, with a session bus and an accessibility
-# bus of its own, and Orca's settings in FOLDER.
-#   screen-reader.sh PROGRAM FOLDER
+# one-step mode, and the box that ends the run; in the desktop window also
+# "Programm" after F10; the page in Firefox ESR. On the
+# session's X display, with a session bus and an accessibility bus of its
+# own, and every setting in FOLDER.
+#   screen-reader.sh window PROGRAM FOLDER
+#   screen-reader.sh page FIREFOX PAGE_URL FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-program=$1 folder=$2
+kind=$1
+folder=${*: -1}
 
 # Orca runs once for each user: where one runs already (a person's own),
 # this check cannot start its own beside it.
@@ -28,7 +31,6 @@ export XDG_CACHE_HOME=$folder/home/.cache LANGUAGE=en LC_ALL=C.UTF-8
 # Where speech-dispatcher, which Orca starts, puts its socket.
 export XDG_RUNTIME_DIR=$folder/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 log=$folder/orca.log
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/at-spi.log" 2>&1 &
 # Orca writes its log in blocks of 8 KiB, but line by line to a terminal: a
@@ -49,46 +51,114 @@ has_said() {
 said_once() {
     [ "$(said | grep -cxF "$1")" -eq 1 ]
 }
-
-wait_for 300 has_said 'Screen reader on.' || fail "Orca did not start: $(tail -n 5 "$log")"
-(cd "$folder" && exec "$program") &
-window_shown() {
-    window=$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
+# Waits until Orca has said $1, and says so; else fails with what it said.
+hear() {
+    wait_for 300 has_said "$1" || fail "not said: $1; said last: $(said | tail -n 5 | paste -sd '|')"
+    echo "said: $1"
 }
-wait_for 300 window_shown || fail "no window titled Zifferwerk"
-xdotool windowfocus --sync "$window"
-wait_for 300 has_said 'rechnen push button.' || fail "Orca did not hear the focus: $(said | tail -n 5)"
 
-# 2111 takes five steps; in the one-step mode each Enter lists one.
-xdotool key Tab ctrl+a && xdotool type 2111
+# The window of the class $1 on screen, once there is one, with the focus.
+focus_window() {
+    shown() {
+        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    wait_for 300 shown "$@" || fail "no window $*"
+    xdotool windowfocus --sync "$window"
+}
+
+hear 'Screen reader on.'
+case $kind in
+window)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+    (cd "$folder" && exec "$2") &
+    focus_window --name '^Zifferwerk$'
+    hear 'rechnen push button.'
+    # The window shows each announcement as a notification.
+    said_as='notification '
+    ;;
+page)
+    # A profile that opens no page of its own.
+    mkdir -p "$folder/profile"
+    cat >"$folder/profile/user.js" <<'PREFERENCES'
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("app.update.auto", false);
+PREFERENCES
+    "$2" --no-remote --new-instance --profile "$folder/profile" "$3" >"$folder/firefox.log" 2>&1 &
+    hear 'Finished loading Zifferwerk.'
+    focus_window --class firefox
+    # The page says each announcement in its live region.
+    said_as=
+    ;;
+*)
+    fail "usage: screen-reader.sh window PROGRAM FOLDER | page FIREFOX PAGE_URL FOLDER"
+    ;;
+esac
+
+# Tab goes from "rechnen" to the entry and selects its text; in Firefox,
+# whose address bar may have the focus first, as often as it takes. There
+# Orca leaves its browse mode, in which digits are its own commands.
+entry_reached() {
+    said | tail -n +$((heard + 1)) | grep -q '^Zahl für Berechnung entry'
+}
+for _ in 1 2 3 4 5; do
+    heard=$(said | wc -l)
+    xdotool key Tab
+    wait_for 50 entry_reached && break
+done
+entry_reached || fail "Tab did not reach the entry; said last: $(said | tail -n 5 | paste -sd '|')"
+echo "said: $(said | grep '^Zahl für Berechnung entry' | tail -n 1)"
+if [ "$kind" = page ]; then
+    # Typed digits reach the entry only once Orca has left its browse mode.
+    in_focus_mode() {
+        said | tail -n +$((heard + 1)) | grep -qx 'Focus mode'
+    }
+    wait_for 300 in_focus_mode || fail "Orca stayed in browse mode in the entry"
+fi
+# 2111 takes five steps; in the one-step mode each Enter lists one. The last
+# comes with the end message, in a box: the desktop's box is an alert, said
+# whole; the page's box says the step and the message in its description,
+# which Orca leaves unsaid as the focus moves to its "OK".
+xdotool type 2111
 steps=(
     'Startnummer: 2111. Schritt 1: 2111 minus 1112 gleich 999.'
     'Schritt 2: 9990 minus 999 gleich 8991.'
     'Schritt 3: 9981 minus 1899 gleich 8082.'
     'Schritt 4: 8820 minus 288 gleich 8532.'
-    'Schritt 5: 8532 minus 2358 gleich 6174.'
 )
+if [ "$kind" = window ]; then
+    steps+=('Schritt 5: 8532 minus 2358 gleich 6174.')
+fi
 for step in "${steps[@]}"; do
     xdotool key Return
-    wait_for 300 has_said "notification $step" || fail "not said: $step; said: $(said | tail -n 5)"
-    echo "said: notification $step"
+    hear "$said_as$step"
 done
-wait_for 300 has_said 'Ende des Algorithmus erreicht.' || fail "the end message was not said: $(said | tail -n 5)"
-echo "said: Ende des Algorithmus erreicht."
-xdotool key Return
+if [ "$kind" = window ]; then
+    hear 'Ende des Algorithmus erreicht.'
+else
+    xdotool key Return
+    hear 'OK push button.'
+fi
 for step in "${steps[@]}"; do
-    said_once "notification $step" || fail "said more than once: $step"
+    said_once "$said_as$step" || fail "said more than once: $step"
 done
+xdotool key Return
 
-# No window manager gives the focus back once the box has gone.
-box_gone() {
-    [ "$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | wc -l)" -eq 1 ]
-}
-wait_for 300 box_gone || fail "the box stayed"
-xdotool windowfocus --sync "$window"
-xdotool key F10
-wait_for 300 has_said 'Programm.' || fail "F10 did not reach the menu: $(said | tail -n 5)"
-echo "said: Programm."
-xdotool key Escape
+if [ "$kind" = window ]; then
+    # No window manager gives the focus back once the box has gone.
+    box_gone() {
+        [ "$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | wc -l)" -eq 1 ]
+    }
+    wait_for 300 box_gone || fail "the box stayed"
+    xdotool windowfocus --sync "$window"
+    xdotool key F10
+    hear 'Programm.'
+    xdotool key Escape
+fi
 echo "screen-reader: every check passed"
