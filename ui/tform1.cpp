@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -207,6 +208,7 @@ void TForm1::createControls()
     Button1->setFocus();
 }
 
+// The menus as the layout lists them, each item wired to its handler.
 void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
@@ -214,21 +216,22 @@ void TForm1::createMenu()
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { pressAndReleaseAlt(this); });
 
-    Programm1 = MainMenu1->addMenu(caption("Programm1"));
-    Programm1->setObjectName(QStringLiteral("Programm1"));
-    beenden1 = Programm1->addAction(caption("beenden1"));
-    beenden1->setObjectName(QStringLiteral("beenden1"));
-    connect(beenden1, &QAction::triggered, this, &TForm1::beenden1Click);
-
-    Hilfe1 = MainMenu1->addMenu(caption("Hilfe1"));
-    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    Hilfe2 = Hilfe1->addAction(caption("Hilfe2"));
-    Hilfe2->setObjectName(QStringLiteral("Hilfe2"));
-    connect(Hilfe2, &QAction::triggered, this, &TForm1::Hilfe2Click);
-    About1 = Hilfe1->addAction(caption("About1"));
-    About1->setObjectName(QStringLiteral("About1"));
-    About1->setMenuRole(QAction::NoRole);
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    const std::map<std::string_view, void (TForm1::*)()> handlers{
+        {"beenden1", &TForm1::beenden1Click},
+        {"Hilfe2", &TForm1::Hilfe2Click},
+        {"About1", &TForm1::About1Click},
+    };
+    QMenu *menu = nullptr;
+    for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
+        if (!menu || menu->objectName() != shown(entry.menu)) {
+            menu = MainMenu1->addMenu(shown(WindowLayout::caption(entry.menu)));
+            menu->setObjectName(shown(entry.menu));
+        }
+        QAction *item = menu->addAction(shown(WindowLayout::caption(entry.item)));
+        item->setObjectName(shown(entry.item));
+        item->setMenuRole(QAction::NoRole); // where the layout puts it, on every platform
+        connect(item, &QAction::triggered, this, handlers.at(entry.item));
+    }
 }
 
 std::string TForm1::entryText() const

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 
 class Announcement;
-class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QInputMethodEvent;
@@ -17,7 +16,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -79,12 +77,8 @@ private:
     QLabel *zahl5 = nullptr;
     QGroupBox *RadioGroup1 = nullptr;
     QButtonGroup *m_modes = nullptr;
+    // Its menus and their items are the layout's, by the layout's names.
     QMenuBar *MainMenu1 = nullptr;
-    QMenu *Programm1 = nullptr;
-    QAction *beenden1 = nullptr;
-    QMenu *Hilfe1 = nullptr;
-    QAction *Hilfe2 = nullptr;
-    QAction *About1 = nullptr;
     Announcement *m_announcement = nullptr;
     // What happened since the last announcement: a new start number and the
     // results of the steps listed.

@@ -94,12 +94,35 @@ const captionValues = () =>
     ...windowLayout.modes.map((text, index) => [`mode:${index}`, escapeHtml(text)]),
   ]);
 
+// The menu bar and each menu's items, as the layout lists them. A menu's
+// name is its caption; "?" alone tells a screen reader nothing.
+const spokenMenuNames = { Hilfe1: '? (Hilfe)' };
+function menuMarkup() {
+  const captions = captionValues();
+  const opener = ({ menu }) =>
+    `    <button id="${menu}" type="button" role="menuitem" aria-haspopup="menu"\n` +
+    `            aria-expanded="false" aria-controls="${menu}Items"` +
+    (spokenMenuNames[menu] ? ` aria-label="${escapeHtml(spokenMenuNames[menu])}"` : '') +
+    `>${captions[`caption:${menu}`]}</button>\n`;
+  const items = ({ menu, items }) =>
+    `  <div id="${menu}Items" class="menu" role="menu" aria-labelledby="${menu}" hidden>\n` +
+    items.map((item) => `    <button id="${item}" type="button" role="menuitem">${captions[`caption:${item}`]}</button>\n`).join('') +
+    '  </div>\n';
+  return (
+    '  <div id="MainMenu1" role="menubar" aria-label="Menü">\n' +
+    windowLayout.menus.map(opener).join('') +
+    '  </div>\n' +
+    windowLayout.menus.map(items).join('')
+  ).trimEnd();
+}
+
 async function writePage() {
   const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
   const { code: keyFilter } = await minify(await read('keyfilter.js'), { ecma: 2020, format: { comments: false } });
   const page = fillIn(await read('index.html.in'), {
     ...captionValues(),
+    MENUS: menuMarkup(),
     STYLE: style,
     STYLE_HASH: policyHash(style),
     SCRIPT: script,
