@@ -483,6 +483,40 @@ describe('message boxes', { timeout: 300_000 }, () => {
     });
   }
 
+  // A long box leaves nothing behind in the box that follows it: the text
+  // of a short one is no Tab stop, and starts at its top.
+  it('after a long box that scrolls, a short one has its focus on "OK" and its text at the top', async () => {
+    const page = await openPage(shared.browser, shared.site.url, { viewport: { width: 320, height: 200 } });
+    await page.click('#Hilfe1');
+    await page.click('#About1');
+    await page.waitForSelector('#message[open]');
+    const scrolledDown = await page.evaluate(() => {
+      const body = document.getElementById('messageBody');
+      body.scrollTop = body.scrollHeight;
+      return body.tabIndex === 0 && body.scrollTop > 0;
+    });
+    assert.equal(scrolledDown, true);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    await page.fill('#Edit1', '12345');
+    await page.click('#Button1');
+    await page.waitForSelector('#message[open]');
+    const box = await page.evaluate(() => {
+      const body = document.getElementById('messageBody');
+      return {
+        text: document.getElementById('messageText').textContent,
+        scrolls: body.scrollHeight > body.clientHeight,
+        tabStop: body.hasAttribute('tabindex'),
+        top: body.scrollTop,
+        focused: document.activeElement.id,
+      };
+    });
+    assert.deepEqual(box, { text: tooLong, scrolls: false, tabStop: false, top: 0, focused: 'messageOk' });
+    await page.keyboard.press('Enter');
+    await settle(page);
+    await page.context().close();
+  });
+
   it('a list with more lines than it shows says so at its foot, without scrolling', async () => {
     const page = await openPage(shared.browser, shared.site.url, {
       viewport: { width: 844, height: 390 }, // a phone held sideways: 16 lines
