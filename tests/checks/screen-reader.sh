@@ -104,8 +104,10 @@ esac
 # Tab goes from "rechnen" to the entry and selects its text; in Firefox,
 # whose address bar may have the focus first, as often as it takes. There
 # Orca leaves its browse mode, in which digits are its own commands.
+# Orca names the entry by its label, then its role: "entry" in Firefox,
+# "text" in the toolkit's window.
 entry_reached() {
-    said | tail -n +$((heard + 1)) | grep -q '^Zahl für Berechnung entry'
+    said | tail -n +$((heard + 1)) | grep -Eq '^Zahl für Berechnung (entry|text)'
 }
 for _ in 1 2 3 4 5; do
     heard=$(said | wc -l)
@@ -113,7 +115,7 @@ for _ in 1 2 3 4 5; do
     wait_for 50 entry_reached && break
 done
 entry_reached || fail "Tab did not reach the entry; said last: $(said | tail -n 5 | paste -sd '|')"
-echo "said: $(said | grep '^Zahl für Berechnung entry' | tail -n 1)"
+echo "said: $(said | grep -E '^Zahl für Berechnung (entry|text)' | tail -n 1)"
 if [ "$kind" = page ]; then
     # Typed digits reach the entry only once Orca has left its browse mode.
     in_focus_mode() {
