@@ -6,6 +6,28 @@
 // phone, has the rest of the page decoded in that pause: in hexadecimal, a
 // third more characters, the page took commands some 4 % later on a phone,
 // for 2 KB less to load.)
+
+// Resolves once the parser has read the bytes' block to its end, which the
+// node after it shows. In Chromium that comes before the page's first frame,
+// the end of parsing some 10 ms after it: a command given as the window
+// takes commands lists its first line that much sooner.
+function bytesParsed() {
+  const parsed = () => document.readyState !== 'loading' || document.getElementById('calculationBytes')?.nextSibling;
+  return new Promise((resolve) => {
+    if (parsed()) {
+      resolve();
+      return;
+    }
+    const observer = new MutationObserver(() => {
+      if (parsed()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(document.documentElement, { childList: true, subtree: true });
+  });
+}
+
 // startCalculation(page) compiles them then, at once (a browser that
 // compiles only in the background, a RangeError, gets them that way),
 // starts them with the page's functions for what a command does to the
@@ -54,9 +76,7 @@ export async function startCalculation(page) {
     exports._initialize();
     return commands;
   };
-  if (document.readyState === 'loading') {
-    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
-  }
+  await bytesParsed();
   const base64 = document.getElementById('calculationBytes').textContent;
   const bytes =
     typeof Uint8Array.fromBase64 === 'function'
