@@ -125,8 +125,8 @@ if [ "$kind" = page ]; then
 fi
 # 2111 takes five steps; in the one-step mode each Enter lists one. The last
 # comes with the end message, in a box: the desktop's box is an alert, said
-# whole; the page's box says the step and the message in its description,
-# which Orca leaves unsaid as the focus moves to its "OK".
+# whole, after the step; the page's box says the step after the message, as
+# the description of its "OK".
 xdotool type 2111
 steps=(
     'Startnummer: 2111. Schritt 1: 2111 minus 1112 gleich 999.'
@@ -146,6 +146,7 @@ if [ "$kind" = window ]; then
 else
     xdotool key Return
     hear 'OK push button.'
+    hear 'Ende des Algorithmus erreicht. Zuvor: Schritt 5: 8532 minus 2358 gleich 6174.'
 fi
 for step in "${steps[@]}"; do
     said_once "$said_as$step" || fail "said more than once: $step"

@@ -2,7 +2,10 @@
 // show() resolves when the user has dismissed the box; until then the rest of
 // the page takes no input. An error box is an alert dialog that a screen
 // reader introduces as an error; any box can be described further by a
-// context that only a screen reader says (the step it follows).
+// context that only a screen reader says (the step it follows). The text is
+// the description of "OK", which has the focus, not of the box: Orca says
+// the focused control's description, and no box's, and a screen reader
+// that says both would say the text twice.
 export class MessageBox {
   constructor(dialog) {
     this.dialog = dialog;
@@ -28,7 +31,7 @@ export class MessageBox {
     this.context.textContent = context ? `Zuvor: ${context}.` : '';
     this.dialog.setAttribute('role', error ? 'alertdialog' : 'dialog');
     const described = [error && 'messageErrorSign', 'messageText', context && 'messageContext'];
-    this.dialog.setAttribute('aria-describedby', described.filter(Boolean).join(' '));
+    this.ok.setAttribute('aria-describedby', described.filter(Boolean).join(' '));
     return new Promise((resolve) => {
       this.dialog.addEventListener('close', () => resolve(), { once: true });
       this.dialog.showModal();

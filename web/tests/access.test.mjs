@@ -57,11 +57,17 @@ async function liveRegion(page) {
 const heldBack = (page, selector) =>
   page.evaluate((selector) => document.querySelector(selector).closest('[aria-busy="true"]') !== null, selector);
 
+// The open box and what a screen reader says of it: its text, as the
+// description of "OK", which has the focus, and of nothing else.
 async function openBox(page) {
   await page.waitForSelector('#message[open]');
-  const boxes = (await accessibilityTree(page)).filter((node) => /dialog/.test(node.role));
+  const tree = await accessibilityTree(page);
+  const boxes = tree.filter((node) => /dialog/.test(node.role));
   assert.equal(boxes.length, 1);
-  return boxes[0];
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'messageOk');
+  const described = tree.filter((node) => node.description !== '');
+  assert.deepEqual(described.map(({ role, name }) => ({ role, name })), [{ role: 'button', name: 'OK' }]);
+  return { ...boxes[0], description: described[0].description };
 }
 
 it('tells a screen reader each step\'s result, the end, and that an error box is an error', { timeout: 120_000 }, async () => {
