@@ -87,19 +87,17 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const bool framed = element == PE_Frame || element == PE_FrameLineEdit;
-    if (framed && outlineVanishes(option->palette)) {
+    const bool radio = element == PE_IndicatorRadioButton;
+    if ((framed || radio) && outlineVanishes(option->palette)) {
         painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, radio);
         painter->setPen(option->palette.color(QPalette::WindowText));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-    if (element == PE_IndicatorRadioButton && outlineVanishes(option->palette)) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(option->palette.color(QPalette::WindowText));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (radio) {
+            painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        } else {
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        }
         painter->restore();
     }
     // A list shows its focus on its current line, which an empty list has

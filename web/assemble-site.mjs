@@ -1,11 +1,11 @@
 // Finishes the site in its folder once the other files are there: writes
 // index.html with the page's style (the window's layout, then style.css) and
 // its modules inside it as one script and the entry's key filter as another
-// in its head, pinned by their hashes in the security policy, then the calculation's WebAssembly in base64 as a data block
-// (one request for the whole window, and still no 'unsafe-inline'), and the
-// service worker, whose cache is named
-// after the contents of every file, so that every build with any change
-// reaches those who have visited before. Style and scripts go in without
+// in its head, pinned by their hashes in the security policy, then the
+// calculation's WebAssembly in base64 as a data block (one request for the
+// whole window, and still no 'unsafe-inline'), and the service worker, whose
+// cache is named after the contents of every file, so that every build with
+// any change reaches those who have visited before. Style and scripts go in without
 // comments and needless spaces, the scripts through Terser: a phone loads
 // and parses a third less.
 //
@@ -32,6 +32,7 @@ if (!version) {
 const modules = ['calculation.js', 'menubar.js', 'messagebox.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
+const minified = async (script) => (await minify(script, { ecma: 2020, format: { comments: false } })).code;
 const policyHash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 // Fills in @NAME@ with values[NAME]; a name without a value is a mistake.
@@ -80,8 +81,7 @@ async function pageScript() {
   }
   // A module script would wait for the end of parsing, and the browser
   // draws a frame first; a function keeps its names out of the page's scope.
-  const { code } = await minify(`(() => {'use strict';${joined}})();`, { ecma: 2020, format: { comments: false } });
-  return code;
+  return minified(`(() => {'use strict';${joined}})();`);
 }
 
 const escapeHtml = (text) =>
@@ -97,8 +97,7 @@ const captionValues = () =>
 // The menu bar and each menu's items, as the layout lists them. A menu's
 // name is its caption; "?" alone tells a screen reader nothing.
 const spokenMenuNames = { Hilfe1: '? (Hilfe)' };
-function menuMarkup() {
-  const captions = captionValues();
+function menuMarkup(captions) {
   const opener = ({ menu }) =>
     `    <button id="${menu}" type="button" role="menuitem" aria-haspopup="menu"\n` +
     `            aria-expanded="false" aria-controls="${menu}Items"` +
@@ -119,10 +118,11 @@ function menuMarkup() {
 async function writePage() {
   const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
-  const { code: keyFilter } = await minify(await read('keyfilter.js'), { ecma: 2020, format: { comments: false } });
+  const keyFilter = await minified(await read('keyfilter.js'));
+  const captions = captionValues();
   const page = fillIn(await read('index.html.in'), {
-    ...captionValues(),
-    MENUS: menuMarkup(),
+    ...captions,
+    MENUS: menuMarkup(captions),
     STYLE: style,
     STYLE_HASH: policyHash(style),
     SCRIPT: script,

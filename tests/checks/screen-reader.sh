@@ -106,8 +106,9 @@ esac
 # Orca leaves its browse mode, in which digits are its own commands.
 # Orca names the entry by its label, then its role: "entry" in Firefox,
 # "text" in the toolkit's window.
+entry='^Zahl für Berechnung (entry|text)'
 entry_reached() {
-    said | tail -n +$((heard + 1)) | grep -Eq '^Zahl für Berechnung (entry|text)'
+    said | tail -n +$((heard + 1)) | grep -Eq "$entry"
 }
 for _ in 1 2 3 4 5; do
     heard=$(said | wc -l)
@@ -115,7 +116,7 @@ for _ in 1 2 3 4 5; do
     wait_for 50 entry_reached && break
 done
 entry_reached || fail "Tab did not reach the entry; said last: $(said | tail -n 5 | paste -sd '|')"
-echo "said: $(said | grep -E '^Zahl für Berechnung (entry|text)' | tail -n 1)"
+echo "said: $(said | grep -E "$entry" | tail -n 1)"
 if [ "$kind" = page ]; then
     # Typed digits reach the entry only once Orca has left its browse mode.
     in_focus_mode() {

@@ -152,7 +152,7 @@ const page = {
   setEntry: (text) => changes.push(() => (Edit1.value = text)),
   setStartNumber: (text) => changes.push(() => steps.showStartNumber(text)),
   addStepLine: (line) => changes.push(() => stepList.add(line)),
-  stepListed: (step) => changes.push(() => steps.take(step)),
+  stepListed: (sentence) => changes.push(() => steps.take(sentence)),
   clearStepLines: () => changes.push(() => stepList.clear()),
   showMessage: (text, error) =>
     changes.push(() => messageBox.show(text, { error, context: steps.announce() })),
@@ -170,7 +170,7 @@ for (const mode of RadioGroup1.querySelectorAll('input')) {
 let calculation = null;
 let commandRunning = false;
 // The commands given while the calculation still compiles, carried out in
-// order once it is ready; meanwhile the window is busy.
+// order once it is ready; meanwhile the controls are busy.
 const commandsWaiting = [];
 
 // What the page says when something other than the calculation's own
