@@ -285,7 +285,8 @@ try {
     const [p, l, j] = [program, lean, javascript].map((results) => medianOf(results, 'ready'));
     const [ownP, ownJ] = [program, javascript].map((results) => medianOf(results, 'ownPart'));
     const answered = (results) => medianOf(results, 'answered').toFixed(1);
-    const interval = (results) => ratioInterval(...[program, results].map((page) => page.map((load) => load.ready)));
+    const interval = (results, figure = 'ready') =>
+      ratioInterval(...[program, results].map((page) => page.map((load) => load[figure])));
     console.log(
       `${name}, median of ${loads} interleaved loads: "rechnen" enabled after ${p.toFixed(1)} ms ` +
         `(${program[0].bytes} bytes loaded); without WebAssembly, the lean page after ` +
@@ -295,7 +296,9 @@ try {
         `(95 % interval ${interval(javascript)}; goal: at most 1.05); from the document's creation ` +
         `${ownP.toFixed(1)} ms against ${ownJ.toFixed(1)} ms, ratio ${(ownP / ownJ).toFixed(2)}. ` +
         `A "rechnen" clicked as it is enabled listed its first line after ${answered(program)} ms, ` +
-        `${answered(lean)} ms on the lean page, ${answered(javascript)} ms with the calculation in JavaScript`,
+        `${answered(lean)} ms on the lean page, ${answered(javascript)} ms with the calculation in JavaScript, ` +
+        `ratio ${(medianOf(program, 'answered') / medianOf(javascript, 'answered')).toFixed(2)} ` +
+        `(95 % interval ${interval(javascript, 'answered')})`,
     );
   }
 
