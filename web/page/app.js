@@ -218,8 +218,13 @@ async function run(command) {
   }
 }
 
-// "rechnen" hands the calculation the entry and the mode; "About" nothing.
-const Button1Click = (commands) => commands.Button1Click(Edit1.value, modeIndex());
+// "rechnen" hands the calculation the entry and the mode as they are when it
+// is given, whenever the calculation carries it out; "About" nothing.
+const Button1Click = () => {
+  const entry = Edit1.value;
+  const mode = modeIndex();
+  return (commands) => commands.Button1Click(entry, mode);
+};
 const About1Click = (commands) => commands.About1Click();
 
 // Enter in the entry computes; the rest of the key filter is keyfilter.js.
@@ -227,11 +232,11 @@ Edit1.addEventListener('keydown', (event) => {
   if (event.key === 'Enter' && !event.isComposing) {
     // No keypress follows, so the Enter does not reach a box this command shows.
     event.preventDefault();
-    run(Button1Click);
+    run(Button1Click());
   }
 });
 
-Button1.addEventListener('click', () => run(Button1Click));
+Button1.addEventListener('click', () => run(Button1Click()));
 ListBox1.addEventListener('keydown', (event) => stepList.onKey(event));
 ListBox1.addEventListener('click', (event) => stepList.select(event.target.closest('[role="option"]')));
 ListBox1.addEventListener('scroll', () => stepList.showWhetherMoreBelow(), { passive: true });

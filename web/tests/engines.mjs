@@ -8,9 +8,11 @@
 // launchEngine(name, settings) starts one. settings.dark asks for a dark
 // colour scheme, settings.minimumFontSize for a reader's minimum font size
 // (not in MiniBrowser, which cannot be given one). engine.open(url, { width,
-// height, zoom }) gives a page, with its own storage, on a screen of that
-// size in device pixels, zoomed in by zoom (2 for 200 %, where a CSS pixel
-// takes two device pixels; not in MiniBrowser, whose driver cannot zoom):
+// height, zoom, loading }) gives a page, with its own storage, on a screen of
+// that size in device pixels, zoomed in by zoom (2 for 200 %, where a CSS
+// pixel takes two device pixels; not in MiniBrowser, whose driver cannot
+// zoom); with loading, as soon as the page has begun to load, not once it
+// has loaded (for a server that holds the rest of it back):
 //   goto(url)              a new address, loaded
 //   evaluate(fn, ...args)  fn's result, run in the page
 //   waitFor(fn, ...args)   waits until fn, run in the page, is true
@@ -64,7 +66,7 @@ async function launchThroughPuppeteer(options) {
   const browser = await puppeteer.launch({ headless: true, ...options });
   return {
     version: await browser.version(),
-    async open(url, { width = 800, height = 600, zoom = 1 } = {}) {
+    async open(url, { width = 800, height = 600, zoom = 1, loading = false } = {}) {
       const context = await browser.createBrowserContext();
       const viewport = { width: Math.round(width / zoom), height: Math.round(height / zoom) };
       let page;
@@ -77,11 +79,18 @@ async function launchThroughPuppeteer(options) {
         await session.detach();
         page = await (await opened).page();
         await page.setViewport({ ...viewport, deviceScaleFactor: zoom });
-        await page.waitForFunction(() => document.readyState === 'complete');
+        if (!loading) {
+          await page.waitForFunction(() => document.readyState === 'complete');
+        }
       } else {
         page = await context.newPage();
         await page.setViewport({ ...viewport, deviceScaleFactor: zoom });
-        await page.goto(url);
+        const loaded = page.goto(url);
+        if (loading) {
+          loaded.catch(() => {}); // ends when the page has loaded, or with the page
+        } else {
+          await loaded;
+        }
       }
       return withCommonParts({
         viewport,
@@ -212,7 +221,7 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   // The driver never answers when MiniBrowser cannot start (its output
   // says why), so a session that takes far longer than the usual second is
   // an error.
-  const newSession = () =>
+  const newSession = ({ loading = false } = {}) =>
     send(
       'POST',
       '/session',
@@ -220,6 +229,8 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
         capabilities: {
           alwaysMatch: {
             browserName: 'MiniBrowser',
+            // Every command waits until the page has loaded, unless told not to.
+            pageLoadStrategy: loading ? 'none' : 'normal',
             'webkitgtk:browserOptions': { binary: process.env.WEBKIT_MINIBROWSER, args: browserArgs },
           },
         },
@@ -239,11 +250,11 @@ async function launchWebKit({ dark = false, minimumFontSize } = {}) {
   await send('DELETE', `/session/${first.sessionId}`);
   return {
     version: `WebKitGTK ${first.capabilities.browserVersion}`,
-    async open(url, { width = 800, height = 600, zoom = 1 } = {}) {
+    async open(url, { width = 800, height = 600, zoom = 1, loading = false } = {}) {
       if (zoom !== 1) {
         throw new Error('WebKitWebDriver cannot zoom');
       }
-      const { sessionId } = await newSession();
+      const { sessionId } = await newSession({ loading });
       const session = (method, path, body) => send(method, `/session/${sessionId}${path}`, body);
       const evaluate = async (fn, ...args) => {
         const script = `const done = arguments[arguments.length - 1];

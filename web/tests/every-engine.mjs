@@ -4,7 +4,8 @@
 // looks at what is on screen.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -17,6 +18,7 @@ import {
   run0014,
   sentBodies,
   serveSite,
+  siteFolder,
   transcript,
   windowState,
 } from './browser.mjs';
@@ -222,6 +224,113 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
     assert.deepEqual(outcomes[0], { lines: run0014.slice(0, 18), entry: '0014', startNumber: '0014', mode: 0 });
     assert.deepEqual(outcomes[1], outcomes[0]);
   });
+
+  // Commands given while the calculation's bytes are still on their way (a
+  // slow network: the server holds them back until the test lets them come)
+  // are carried out once it is ready, each with the entry and the mode it
+  // was given, and end as on a ready page: the run of 1 goes on from its
+  // last difference while "24" shows as the start number; a run of all
+  // steps ends in its box before the next command starts a new run.
+  for (const { name, commands } of [
+    {
+      name: 'the entry changed between them',
+      commands: [
+        { entry: '1', mode: 0, by: 'click' },
+        { entry: '24', mode: 0, by: 'click' },
+        { entry: '24', mode: 0, by: 'Enter' },
+      ],
+    },
+    {
+      name: 'the mode changed between them',
+      commands: [
+        { entry: '1', mode: 1, by: 'click' },
+        { entry: '24', mode: 0, by: 'Enter' },
+      ],
+    },
+  ]) {
+    it(`carries out commands given while it starts with their own entries and modes: ${name}`, async () => {
+      const give = async (page, { entry, mode, by }) => {
+        await typeEntry(page, entry);
+        await page.click(`#RadioGroup1 input[value="${mode}"]`);
+        if (by === 'Enter') {
+          await page.click('#Edit1');
+          await page.press('Enter');
+        } else {
+          await page.click('#Button1');
+        }
+      };
+      // Dismisses each box as it comes until the window is idle; gives the
+      // boxes' texts.
+      const finish = async (page) => {
+        const boxes = [];
+        for (;;) {
+          await page.waitFor(() => document.getElementById('message').open || document.querySelector('#Form1 .client').getAttribute('aria-busy') !== 'true');
+          const box = await page.evaluate(() => document.getElementById('message').open && document.getElementById('messageText').textContent);
+          if (!box) {
+            break;
+          }
+          boxes.push(box);
+          await page.click('#messageOk');
+          await page.waitFor(() => !document.getElementById('message').open);
+        }
+        await settle(page);
+        return boxes;
+      };
+
+      const ready = { boxes: [] };
+      await withWindow(async (page) => {
+        for (const command of commands) {
+          await give(page, command);
+          ready.boxes.push(...(await finish(page)));
+        }
+        ready.state = await windowState(page);
+      });
+      // The ready page as the suite knows it: the run of 1 goes on, or the
+      // run of all its steps ends in its box.
+      if (commands[0].mode === 0) {
+        assert.deepEqual(ready.state.lines.slice(0, 6), firstStepOf1);
+      } else {
+        assert.deepEqual(ready.boxes, [messages.end]);
+      }
+      assert.equal(ready.state.startNumber, '24');
+
+      const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
+      const bytesStart = html.indexOf('<script id="calculationBytes"');
+      assert.ok(bytesStart > 0, 'the page holds the calculation\'s bytes');
+      let release;
+      const released = new Promise((resolve) => {
+        release = resolve;
+      });
+      const server = createServer(async (request, response) => {
+        if (request.url !== '/') {
+          response.writeHead(404).end();
+          return;
+        }
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+        response.write(html.slice(0, bytesStart));
+        await released;
+        response.end(html.slice(bytesStart));
+      });
+      await new Promise((done) => server.listen(0, '127.0.0.1', done));
+      const page = await engine.open(`http://127.0.0.1:${server.address().port}/`, { loading: true });
+      try {
+        await page.waitFor(() => document.getElementById('Button1')?.disabled === false);
+        for (const command of commands) {
+          await give(page, command);
+        }
+        assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the calculation came before the commands were given');
+        assert.deepEqual((await windowState(page)).lines, []);
+        release();
+        const boxes = await finish(page);
+        assert.deepEqual({ boxes, state: await windowState(page) }, ready);
+      } finally {
+        release();
+        await page.close();
+        server.closeAllConnections();
+        await new Promise((done) => server.close(done));
+      }
+    });
+  }
 
   // The entry starts as "1" with the cursor at its end. As in the desktop
   // window, a shortcut that would edit it types nothing.
