@@ -1,11 +1,11 @@
 // The main window: its starting state, its layout, and the calculation
 // through its real widgets.
-#include "announcement.h"
 #include "messageboxes.h"
 #include "toolkit.h"
 #include "windowfixture.h"
 #include "windowlayout.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -18,6 +18,9 @@
 #include <QStyleOptionButton>
 #include <QTranslator>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <string_view>
 
@@ -33,6 +36,63 @@ QString caption(WindowLayout::CaptionName name)
 {
     return layoutCaption(WindowLayout::caption(name.text));
 }
+
+// What the platform's accessibility bridge hands its screen readers as
+// speech, from the events that the program sends it. Qt's UI Automation
+// bridge on Windows raises a notification for each value change to a text,
+// and drops ObjectShow and the name change of anything but a combo box; on
+// Linux an AT-SPI reader reads a notification's name, as the last name
+// change told it, when the notification shows.
+class SpokenEvents
+{
+public:
+    SpokenEvents()
+    {
+        s_current = this;
+        m_previous = QAccessible::installUpdateHandler(&SpokenEvents::record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~SpokenEvents()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    SpokenEvents(const SpokenEvents &) = delete;
+    SpokenEvents &operator=(const SpokenEvents &) = delete;
+
+    QStringList spoken;
+
+private:
+    static void record(QAccessibleEvent *event) { s_current->take(event); }
+
+    void take(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *told = event->accessibleInterface();
+        if (!told) {
+            return;
+        }
+#ifdef Q_OS_WIN
+        if (event->type() == QAccessible::ValueChanged) {
+            const QVariant value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+            if (value.typeId() == QMetaType::QString) {
+                spoken << value.toString();
+            }
+        }
+#else
+        if (event->type() == QAccessible::NameChanged) {
+            m_names[QAccessible::uniqueId(told)] = told->text(QAccessible::Name);
+        } else if (event->type() == QAccessible::ObjectShow &&
+                   told->role() == QAccessible::Notification) {
+            spoken << m_names.value(QAccessible::uniqueId(told));
+        }
+#endif
+    }
+
+    static inline SpokenEvents *s_current = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QHash<QAccessible::Id, QString> m_names;
+};
 
 } // namespace
 
@@ -591,10 +651,16 @@ void TestMainWindow::announcesEachCommandsStepsOnce_data()
                        "Schritt 3: 9981 minus 1899 gleich 8082. "
                        "Schritt 4: 8820 minus 288 gleich 8532. "
                        "Schritt 5: 8532 minus 2358 gleich 6174."};
+    QTest::newRow("a new start number in the middle of a run")
+        << int(CalcWindow::oneStepPerCommand) << QStringList{"1", "24"}
+        << QStringList{"Startnummer: 1. Schritt 1: 1000 minus 1 gleich 999.",
+                       "Startnummer: 24. Schritt 2: 9990 minus 999 gleich 8991."};
     QTest::newRow("refused") << int(CalcWindow::oneStepPerCommand) << QStringList{"12345"}
                              << QStringList{};
 }
 
+// Each command's sentences reach the screen reader once, as the speech that
+// this platform's bridge makes of the window's events, before any box.
 void TestMainWindow::announcesEachCommandsStepsOnce()
 {
     QFETCH(int, mode);
@@ -602,16 +668,14 @@ void TestMainWindow::announcesEachCommandsStepsOnce()
     QFETCH(QStringList, said);
 
     WindowFixture f;
-    QStringList announcements;
-    connect(f.window->findChild<Announcement *>("Ansage"), &Announcement::said,
-            [&announcements](const QString &text) { announcements << text; });
-    f.messages.probe = [&announcements] { return announcements.join(u'|'); };
+    SpokenEvents events;
+    f.messages.probe = [&events] { return events.spoken.join(u'|'); };
     f.selectMode(mode);
     for (const QString &entry : entries) {
         f.entry->setText(entry);
         f.clickCompute();
     }
-    QCOMPARE(announcements, said);
+    QCOMPARE(events.spoken, said);
     for (const ShownBox &box : f.messages.boxes) {
         QCOMPARE(box.probe, said.join(u'|')); // said before the box comes up
     }

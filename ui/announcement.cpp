@@ -5,8 +5,7 @@
 
 namespace {
 
-// A notification that shows when it is said: Orca reads a notification's
-// name when it shows, and Windows' UI Automation tells its clients of it.
+// A notification whose name is what was said last.
 class AccessibleAnnouncement : public QAccessibleWidget
 {
 public:
@@ -48,9 +47,18 @@ Announcement::Announcement(QWidget *parent) : QWidget(parent)
 void Announcement::say(const QString &text)
 {
     m_text = text;
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge drops ObjectShow, and a name change of
+    // anything but a combo box; a value change to a text it raises as a UI
+    // Automation notification, which Narrator and NVDA read out.
+    QAccessibleValueChangeEvent told(this, text);
+    QAccessible::updateAccessibility(&told);
+#else
+    // AT-SPI readers take the new name, then read it as the notification
+    // shows.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    emit said(text);
+#endif
 }

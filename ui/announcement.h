@@ -15,12 +15,9 @@ public:
     // What was said last.
     QString text() const { return m_text; }
 
-    // Says the text once.
+    // Says the text once, in the events that this platform's accessibility
+    // bridge hands its screen readers as speech.
     void say(const QString &text);
-
-signals:
-    // Each time a text is said, as the accessibility bridge is told of it.
-    void said(const QString &text);
 
 private:
     QString m_text;
