@@ -127,6 +127,8 @@ private slots:
     void outlinesShowWithAnyPalette();
     void announcesEachCommandsStepsOnce_data();
     void announcesEachCommandsStepsOnce();
+    void entryReadsAsItsWholeNumber_data();
+    void entryReadsAsItsWholeNumber();
 };
 
 void TestMainWindow::startingState()
@@ -679,6 +681,61 @@ void TestMainWindow::announcesEachCommandsStepsOnce()
     for (const ShownBox &box : f.messages.boxes) {
         QCOMPARE(box.probe, said.join(u'|')); // said before the box comes up
     }
+}
+
+void TestMainWindow::entryReadsAsItsWholeNumber_data()
+{
+    QTest::addColumn<QString>("number");
+    for (const char *number : {"1", "14", "2111", "6174", " 12"}) {
+        QTest::newRow(number) << QString::fromLatin1(number);
+    }
+}
+
+// A screen reader reads the entry's number whole wherever the cursor is: as
+// its line, word and sentence, in one run of text without attributes.
+void TestMainWindow::entryReadsAsItsWholeNumber()
+{
+    QFETCH(QString, number);
+    WindowFixture f;
+    f.entry->setText(number);
+    f.entry->selectAll(); // as Tab leaves it
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(f.entry);
+    QVERIFY(entry);
+    QCOMPARE(entry->role(), QAccessible::EditableText);
+    QCOMPARE(entry->text(QAccessible::Name), caption("Label1"));
+    QCOMPARE(entry->text(QAccessible::Value), number);
+    QAccessibleTextInterface *text = entry->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), number.size());
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, int(number.size())));
+
+    const int whole = int(number.size());
+    for (int offset = -2; offset <= whole; ++offset) {
+        if (offset == -1) {
+            continue; // the end, as the last offset asks
+        }
+        const QByteArray at = "offset " + QByteArray::number(offset);
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start == 0 && end == whole, at);
+        for (QAccessible::TextBoundaryType unit :
+             {QAccessible::WordBoundary, QAccessible::SentenceBoundary, QAccessible::LineBoundary,
+              QAccessible::ParagraphBoundary}) {
+            QCOMPARE(text->textAtOffset(offset, unit, &start, &end), number);
+            QVERIFY2(start == 0 && end == whole, at);
+        }
+        if (offset >= 0 && offset < whole) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end),
+                     number.mid(offset, 1));
+            QVERIFY2(start == offset && end == offset + 1, at);
+        }
+    }
+    QCOMPARE(text->textAtOffset(whole, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(text->textBeforeOffset(whole, QAccessible::CharBoundary, &start, &end),
+             number.right(1));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), number.mid(1, 1));
 }
 
 QTEST_MAIN(TestMainWindow)

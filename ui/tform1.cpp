@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessibleentry.h"
 #include "announcement.h"
 #include "messageboxes.h"
 #include "windowlayout.h"
@@ -165,6 +166,7 @@ void TForm1::createControls()
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
+    AccessibleEntry::install(); // before the entry is first asked for
     Edit1 = new QLineEdit(QStringLiteral("1"), client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     place(Edit1, "Edit1");

@@ -117,6 +117,17 @@ for _ in 1 2 3 4 5; do
 done
 entry_reached || fail "Tab did not reach the entry; said last: $(said | tail -n 5 | paste -sd '|')"
 echo "said: $(said | grep -E "$entry" | tail -n 1)"
+# Orca reads the entry's whole number $1 once the focus is on it, after
+# its label and role or on a line of its own.
+number_heard() {
+    said | tail -n +$((heard + 1)) | grep -Eq "(^|^Zahl für Berechnung (entry|text) )$1( selected)?\.\$"
+}
+hear_number() {
+    wait_for 100 number_heard "$1" ||
+        fail "the entry's number $1 was not said whole; said last: $(said | tail -n 5 | paste -sd '|')"
+    echo "said the entry's number: $1"
+}
+hear_number 1
 if [ "$kind" = page ]; then
     # Typed digits reach the entry only once Orca has left its browse mode.
     in_focus_mode() {
@@ -160,7 +171,10 @@ if [ "$kind" = window ]; then
         [ "$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | wc -l)" -eq 1 ]
     }
     wait_for 300 box_gone || fail "the box stayed"
+    heard=$(said | wc -l)
     xdotool windowfocus --sync "$window"
+    # Back in the entry, whose number is said whole.
+    hear_number 2111
     xdotool key F10
     hear 'Programm.'
     xdotool key Escape
