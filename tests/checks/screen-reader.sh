@@ -12,8 +12,10 @@ kind=$1
 folder=${*: -1}
 
 # Orca runs once for each user: where one runs already (a person's own),
-# this check cannot start its own beside it.
+# this check cannot start its own beside it. On a developer's desktop it
+# steps aside; under CI, where nothing else may run it, that is a failure.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    [ "${CI:-}" != true ] || fail "Orca runs already for this user, so the check cannot run its own"
     echo "SKIPPED: Orca runs already for this user; the check needs its own"
     exit 77
 fi
@@ -28,9 +30,17 @@ fi
 # program's words are its own German.
 export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_DATA_HOME=$folder/home/.local/share
 export XDG_CACHE_HOME=$folder/home/.cache LANGUAGE=en LC_ALL=C.UTF-8
-# Where speech-dispatcher, which Orca starts, puts its socket.
+# Where speech-dispatcher, which Orca starts, puts its socket and its pid.
 export XDG_RUNTIME_DIR=$folder/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# Its speech goes to ALSA's null device: no sound card or sound server is
+# needed, where one that it could not open would stall it and Orca with it.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<SETTINGS
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+LogDir "$folder"
+SETTINGS
 log=$folder/orca.log
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/at-spi.log" 2>&1 &
 # Orca writes its log in blocks of 8 KiB, but line by line to a terminal: a
@@ -38,8 +48,16 @@ log=$folder/orca.log
 script --quiet --flush --command 'exec orca --debug-file=/dev/tty' "$log" >/dev/null 2>&1 &
 reader=$!
 # Orca ends first, and script(1) sees it end, so that none is left behind
-# for the next check to find.
-trap 'pkill -P $reader; wait $reader; kill $(jobs -p) 2>/dev/null || true' EXIT
+# for the next check to find; then the speech-dispatcher that Orca started.
+stop_speech() {
+    local pid_file=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+    [ -s "$pid_file" ] || return 0
+    local speech
+    speech=$(cat "$pid_file")
+    kill "$speech" 2>/dev/null || return 0
+    wait_for 50 eval "! kill -0 $speech 2>/dev/null" || kill -KILL "$speech" 2>/dev/null || true
+}
+trap 'pkill -P $reader; wait $reader; stop_speech; kill $(jobs -p) 2>/dev/null || true' EXIT
 
 # What Orca has said so far.
 said() {
