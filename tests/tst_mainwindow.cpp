@@ -279,9 +279,15 @@ void TestMainWindow::windowFollowsTheDesktopsTextSize()
         QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
     auto *modes = f.window->findChild<QGroupBox *>("RadioGroup1");
+    const int circle = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     for (QRadioButton *mode : f.modes) {
         QVERIFY2(modes->contentsRect().contains(QRect(mode->pos(), mode->sizeHint())),
                  qPrintable(mode->text()));
+        QStyleOptionButton option;
+        option.initFrom(mode);
+        QCOMPARE(
+            mode->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, mode).size(),
+            QSize(scaled(circle), scaled(circle)));
     }
     f.entry->setText("1");
     f.clickCompute();
@@ -556,10 +562,54 @@ void addPaletteRows(bool shadesOnly)
         QTest::newRow("default") << QApplication::palette();
         QTest::newRow("dark") << paletteOf(QColor(0x20, 0x20, 0x20), Qt::white,
                                            QColor(0x2a, 0x82, 0xda));
+        QPalette lighterButtons =
+            paletteOf(QColor(0x2d, 0x2d, 0x2d), Qt::white, QColor(0x2a, 0x82, 0xda));
+        lighterButtons.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+        lighterButtons.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        QTest::newRow("dark, lighter buttons") << lighterButtons;
     }
     QTest::newRow("black on white") << paletteOf(Qt::white, Qt::black, Qt::black);
     QTest::newRow("white on black") << paletteOf(Qt::black, Qt::white, Qt::white);
     QTest::newRow("yellow on black") << paletteOf(Qt::black, Qt::yellow, Qt::yellow);
+}
+
+// The contrast of two colours as WCAG measures it, from 1 to 21.
+double contrast(QRgb first, QRgb second)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+               0.0722 * linear(qBlue(colour));
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// How thick the focus indicator is: the most pixels in a row, down the
+// middle of what the focus changed, that stand out 3:1 or more against what
+// was there without the focus (WCAG's measure of a focus indicator).
+int focusFrameThickness(const QImage &without, const QImage &with)
+{
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    int thickest = 0;
+    int run = 0;
+    const int x = changed.center().x();
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        run = contrast(with.pixel(x, y), without.pixel(x, y)) >= 3.0 ? run + 1 : 0;
+        thickest = std::max(thickest, run);
+    }
+    return thickest;
 }
 
 // The application's palette for one test.
@@ -577,8 +627,9 @@ void TestMainWindow::focusShowsOnEveryControl_data()
     addPaletteRows(false);
 }
 
-// Each control looks different with the focus than without: the empty list,
-// the radios and the menu bar reached by F10 too.
+// Each control shows the focus by a frame at least 2 pixels thick that
+// stands out 3:1 against what it covers: the button, the empty list and the
+// radios too; and the menu bar reached by F10 looks different.
 void TestMainWindow::focusShowsOnEveryControl()
 {
     QFETCH(QPalette, palette);
@@ -593,7 +644,11 @@ void TestMainWindow::focusShowsOnEveryControl()
         const QImage without = control->grab().toImage();
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
-        QVERIFY2(control->grab().toImage() != without, qPrintable(control->objectName()));
+        const int thickness = focusFrameThickness(without, control->grab().toImage());
+        QVERIFY2(thickness >= 2,
+                 qPrintable(QStringLiteral("%1 %2: %3 pixels")
+                                .arg(control->objectName(), control->accessibleName(),
+                                     QString::number(thickness))));
     }
     QMenuBar *bar = f.window->menuBar();
     const QImage closed = bar->grab().toImage();

@@ -104,7 +104,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createControls();
     createMenu();
     // A widget's style is its own, not its children's.
-    auto *style = new WindowStyle;
+    auto *style = new WindowStyle(textScale());
     style->setParent(this);
     for (QWidget *control : findChildren<QWidget *>()) {
         control->setStyle(style);

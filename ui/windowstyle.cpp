@@ -26,14 +26,17 @@ bool standsOut(const QColor &first, const QColor &second)
 }
 
 // The focus colour: the palette's highlight, or its text where the highlight
-// would not show against the control.
+// would not show against a control, an entry's or a button's face, or the
+// window.
 QColor focusColour(const QPalette &palette)
 {
     const QColor highlight = palette.color(QPalette::Highlight);
-    return standsOut(highlight, palette.color(QPalette::Base)) &&
-                   standsOut(highlight, palette.color(QPalette::Window))
-               ? highlight
-               : palette.color(QPalette::WindowText);
+    for (QPalette::ColorRole face : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+        if (!standsOut(highlight, palette.color(face))) {
+            return palette.color(QPalette::WindowText);
+        }
+    }
+    return highlight;
 }
 
 // The toolkit's outlines are a shade of the window's colour, which vanishes
@@ -55,13 +58,21 @@ void drawFocusFrame(const QRect &around, const QPalette &palette, QPainter *pain
 
 } // namespace
 
+WindowStyle::WindowStyle(double textScale) : m_textScale(textScale) {}
+
 int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                              const QWidget *widget) const
 {
     // Room inside the list's outline for its focus frame, which the lines
     // would otherwise cover.
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView *>(widget)) {
-        return std::max(2, QProxyStyle::pixelMetric(metric, option, widget));
+        return std::max(3, QProxyStyle::pixelMetric(metric, option, widget));
+    }
+    // The display's scaling enlarges the circles; the desktop's text size
+    // does so too.
+    if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
+        metric == PM_RadioButtonLabelSpacing) {
+        return qRound(QProxyStyle::pixelMetric(metric, option, widget) * m_textScale);
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
@@ -101,9 +112,9 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         painter->restore();
     }
     // A list shows its focus on its current line, which an empty list has
-    // not: its frame shows it, as the entry's does.
+    // not: its frame shows it, as the entry's does, inside the outline.
     if (framed && (option->state & State_HasFocus)) {
-        drawFocusFrame(option->rect, option->palette, painter);
+        drawFocusFrame(option->rect.adjusted(1, 1, -1, -1), option->palette, painter);
     }
 }
 
@@ -122,4 +133,10 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption *option
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    // A style that shows a button's focus only by the shade of its outline
+    // (Fusion) gets the frame that every other control has.
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        drawFocusFrame(subElementRect(SE_PushButtonFocusRect, option, widget), option->palette,
+                       painter);
+    }
 }

@@ -1,6 +1,7 @@
 // The desktop's own style, with what every reader needs of it: the menu bar
 // reached from the keyboard, the focus shown plainly on every control, the
-// empty list included, and outlines that stay visible with any palette.
+// button and the empty list included, outlines that stay visible with any
+// palette, and radio circles as much larger as the window's text.
 #pragma once
 
 #include <QProxyStyle>
@@ -8,6 +9,9 @@
 class WindowStyle : public QProxyStyle
 {
 public:
+    // textScale: how much larger than the layout the window is drawn.
+    explicit WindowStyle(double textScale);
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -16,4 +20,7 @@ public:
                        const QWidget *widget) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
+
+private:
+    double m_textScale;
 };
