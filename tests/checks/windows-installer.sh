@@ -3,8 +3,8 @@
 # (/S) into Program Files, with its size in the programs list; the program
 # started from its Start-menu shortcut finds its help page, the same program
 # started from another folder reports the page missing; an installation into
-# another folder removes the first, and the silent uninstallation leaves
-# nothing behind. Runs on the session's X display and in its Wine prefix.
+# another folder removes the first, installing again without a folder keeps
+# it where it is, and the silent uninstallation leaves nothing behind. Runs on the session's X display and in its Wine prefix.
 #   windows-installer.sh SETUP_EXE PROGRAM NSIS_TEMPLATE
 # SETUP_EXE is the installer that "cpack --preset windows" made of PROGRAM.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -113,6 +113,47 @@ wineserver --wait
 wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
     fail "the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
 echo "moved to C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
+
+echo "== installed again through the installer's pages"
+wine "$setup" &
+installer=$!
+installer_shown() {
+    window=$(xdotool search --onlyvisible --name '^Installation von Zifferwerk$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for 600 installer_shown || fail "no installer window within 60 s"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# Past the welcome, the folder page, its folder chosen in its field.
+xdotool key --delay 500 Return
+proposed() {
+    xdotool key ctrl+c
+    xclip -out -selection clipboard 2>/dev/null | tr -d '\r'
+}
+proposes_the_installation() {
+    [ "$(proposed)" = 'C:\Other\Zifferwerk\' ]
+}
+wait_for 100 proposes_the_installation || fail "the folder page proposes $(proposed), not C:\\Other\\Zifferwerk"
+echo "the folder page proposes $(proposed)"
+# "Installieren", then, once it is done, "Weiter" and "Fertigstellen": Enter
+# until the installer has ended.
+installer_ended() {
+    xdotool key Return
+    ! kill -0 "$installer" 2>/dev/null
+}
+wait_for 1200 installer_ended || fail "the installer did not end within 2 minutes"
+wait "$installer" || fail "the installer failed"
+wineserver --wait
+[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing in C:\\Other\\Zifferwerk"
+[ ! -e "$folder" ] || fail "installed into Program Files instead: $(ls "$folder")"
+
+echo "== installed again, silently, where it is"
+wine "$setup" /S
+wineserver --wait
+[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing left in C:\\Other\\Zifferwerk"
+[ ! -e "$folder" ] || fail "installed into Program Files instead: $(ls "$folder")"
+wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
+    fail "the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
+echo "updated in C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
 
 echo "== silent uninstallation"
 wine "$other_folder/Deinstallieren.exe" /S
