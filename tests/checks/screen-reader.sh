@@ -43,12 +43,33 @@ LogDir "$folder"
 SETTINGS
 log=$folder/orca.log
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/at-spi.log" 2>&1 &
+# Orca reads a page from its top as it loads ("say all"), which keeps it in
+# its browse mode and moves its focus over the page while it speaks; the
+# check starts where a user who turned that off would.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'SETTINGS'
+{
+  "general": {"sayAllOnLoad": false},
+  "profiles": {"default": {"profile": ["Default", "default"], "sayAllOnLoad": false}},
+  "pronunciations": {},
+  "keybindings": {}
+}
+SETTINGS
 # Orca writes its log in blocks of 8 KiB, but line by line to a terminal: a
 # terminal of script(1)'s, which copies each line to the log at once.
 script --quiet --flush --command 'exec orca --debug-file=/dev/tty' "$log" >/dev/null 2>&1 &
 reader=$!
 # Orca ends first, and script(1) sees it end, so that none is left behind
 # for the next check to find; then the speech-dispatcher that Orca started.
+# An Orca that is still busy with what it was told may not heed the request
+# to end: after five seconds it is made to.
+stop_reader() {
+    pkill -P "$reader" 2>/dev/null || return 0
+    (sleep 5 && pkill -KILL -P "$reader") 2>/dev/null &
+    local deadline=$!
+    wait "$reader" 2>/dev/null || true
+    kill "$deadline" 2>/dev/null || true
+}
 stop_speech() {
     local pid_file=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
     [ -s "$pid_file" ] || return 0
@@ -57,7 +78,7 @@ stop_speech() {
     kill "$speech" 2>/dev/null || return 0
     wait_for 50 eval "! kill -0 $speech 2>/dev/null" || kill -KILL "$speech" 2>/dev/null || true
 }
-trap 'pkill -P $reader; wait $reader; stop_speech; kill $(jobs -p) 2>/dev/null || true' EXIT
+trap 'stop_reader; stop_speech; kill $(jobs -p) 2>/dev/null || true' EXIT
 
 # What Orca has said so far.
 said() {
@@ -191,7 +212,11 @@ if [ "$kind" = window ]; then
     wait_for 300 box_gone || fail "the box stayed"
     heard=$(said | wc -l)
     xdotool windowfocus --sync "$window"
-    # Back in the entry, whose number is said whole.
+    # Back in the entry, whose number is said whole; and again when Tab
+    # comes back to it from "rechnen".
+    hear_number 2111
+    heard=$(said | wc -l)
+    xdotool key shift+Tab Tab
     hear_number 2111
     xdotool key F10
     hear 'Programm.'
