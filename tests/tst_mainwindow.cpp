@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <QtMath>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -279,7 +280,9 @@ void TestMainWindow::windowFollowsTheDesktopsTextSize()
         QVERIFY2(client->rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
     auto *modes = f.window->findChild<QGroupBox *>("RadioGroup1");
-    const int circle = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    // The radio circles grow at least as much as the text.
+    const int circle =
+        qCeil(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * scale);
     for (QRadioButton *mode : f.modes) {
         QVERIFY2(modes->contentsRect().contains(QRect(mode->pos(), mode->sizeHint())),
                  qPrintable(mode->text()));
@@ -287,7 +290,7 @@ void TestMainWindow::windowFollowsTheDesktopsTextSize()
         option.initFrom(mode);
         QCOMPARE(
             mode->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, mode).size(),
-            QSize(scaled(circle), scaled(circle)));
+            QSize(circle, circle));
     }
     f.entry->setText("1");
     f.clickCompute();

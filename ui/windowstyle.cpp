@@ -69,10 +69,10 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         return std::max(3, QProxyStyle::pixelMetric(metric, option, widget));
     }
     // The display's scaling enlarges the circles; the desktop's text size
-    // does so too.
+    // does so too, never by less than the text grows.
     if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
         metric == PM_RadioButtonLabelSpacing) {
-        return qRound(QProxyStyle::pixelMetric(metric, option, widget) * m_textScale);
+        return int(std::ceil(QProxyStyle::pixelMetric(metric, option, widget) * m_textScale));
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
