@@ -283,22 +283,24 @@ describe('the help page', { timeout: 120_000 }, () => {
     }
   }
 
+  // pdftotext parts the sheets with form feeds.
+  const sheetsOf = async (page) => {
+    const printed = spawnSync('pdftotext', ['-layout', '-', '-'], {
+      input: await page.pdf({ format: 'A4' }),
+      encoding: 'utf8',
+    });
+    assert.equal(printed.status, 0, printed.stderr);
+    return printed.stdout.split('\f').filter((sheet) => sheet.trim() !== '');
+  };
+  // Text as one line, however the sheet or the page wraps it.
+  const flat = (text) => text.replace(/\s+/g, ' ').trim();
+  const sheetWith = (printed, text) => printed.findIndex((sheet) => flat(sheet).includes(flat(text)));
+
   it('prints on A4: the overview\'s table and chart each on one sheet, the worksheet on a sheet of its own, the answers once opened', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
     await page.goto(helpPage());
-    // pdftotext parts the sheets with form feeds.
-    const sheets = async () => {
-      const printed = spawnSync('pdftotext', ['-layout', '-', '-'], {
-        input: await page.pdf({ format: 'A4' }),
-        encoding: 'utf8',
-      });
-      assert.equal(printed.status, 0, printed.stderr);
-      return printed.stdout.split('\f');
-    };
-    // Text as one line, however the sheet or the page wraps it.
-    const flat = (text) => text.replace(/\s+/g, ' ').trim();
-    const sheetWith = (printed, text) => printed.findIndex((sheet) => flat(sheet).includes(flat(text)));
+    const sheets = () => sheetsOf(page);
 
     let printed = await sheets();
     const table = await page.locator('.uebersicht').innerText();
@@ -312,7 +314,7 @@ describe('the help page', { timeout: 120_000 }, () => {
     for (const label of chart) {
       assert.ok(flat(printed[chartSheet]).includes(label), `the chart's "${label}" is not on its caption's sheet`);
     }
-    const worksheet = await page.locator('.arbeitsblatt').innerText();
+    const worksheet = await page.locator('.arbeitsblatt h2').innerText();
     assert.ok(flat(printed[sheetWith(printed, worksheet)]).startsWith(worksheet), 'the worksheet shares its sheet');
     const answers = await page.locator('.loesungen summary').innerText();
     assert.equal(sheetWith(printed, answers), -1, 'the closed answers are printed');
@@ -322,4 +324,53 @@ describe('the help page', { timeout: 120_000 }, () => {
     assert.ok(sheetWith(printed, answers) >= 0, 'the opened answers are not printed');
     await context.close();
   });
+
+  // A teacher prints it from either scheme: no heading at the foot of a
+  // sheet; the overview starts its sheet; the worksheet is one sheet for the
+  // pupils alone, with a line for name, class and date and its tasks, and
+  // nothing else; and the ink is the light scheme's.
+  for (const colorScheme of ['light', 'dark']) {
+    it(`prints from the ${colorScheme} scheme as a teacher hands it out`, async () => {
+      const context = await shared.browser.newContext({ colorScheme });
+      const page = await context.newPage();
+      await page.goto(helpPage());
+      const printed = await sheetsOf(page);
+      // A heading, and the paragraph that leads from it into what it
+      // introduces, go with what follows them.
+      const leads = (await page.locator('h2, h2 + p').allInnerTexts()).map(flat);
+      for (const [index, sheet] of printed.entries()) {
+        const parted = leads.find((lead) => flat(sheet).endsWith(lead));
+        assert.equal(parted, undefined, `sheet ${index + 1} ends with "${parted}"`);
+      }
+      const overview = await page.locator('#uebersicht').innerText();
+      assert.ok(flat(printed[sheetWith(printed, overview)]).startsWith(flat(overview)), 'the overview shares its sheet');
+
+      const title = flat(await page.locator('#arbeitsblatt-titel').innerText());
+      const titled = printed.findIndex((sheet) => flat(sheet).startsWith(title));
+      assert.ok(titled >= 0, 'no sheet starts with the worksheet');
+      const sheet = flat(printed[titled]);
+      assert.match(sheet, /Name: _+ Klasse: _+ Datum: _+/);
+      const tasks = (await page.locator('.auftrag li').allInnerTexts()).map(flat);
+      assert.ok(sheet.endsWith(tasks.at(-1)), 'something follows the last task on the worksheet\'s sheet');
+      for (const task of tasks) {
+        assert.ok(sheet.includes(task), `the task "${task}" is not on the worksheet`);
+      }
+      const teachersNote = flat(await page.locator('.arbeitsblatt .nur-am-bildschirm').innerText());
+      assert.equal(sheetWith(printed, teachersNote), -1, 'the note for the teacher is printed');
+
+      // The ink on paper, as the light scheme prints it.
+      const ink = () =>
+        page.evaluate(() => ({
+          heading: getComputedStyle(document.querySelector('h2')).color,
+          bar: getComputedStyle(document.querySelector('.diagramm .balken')).fill,
+          text: getComputedStyle(document.body).color,
+        }));
+      await page.emulateMedia({ media: 'print', colorScheme: 'light' });
+      const light = await ink();
+      await page.emulateMedia({ media: 'print', colorScheme });
+      assert.deepEqual(await ink(), light);
+      assert.deepEqual(light, { heading: 'rgb(31, 78, 140)', bar: 'rgb(31, 78, 140)', text: 'rgb(0, 0, 0)' });
+      await context.close();
+    });
+  }
 });
