@@ -7,8 +7,8 @@
 //   @STEPS_TABLE@, @STEPS_CHART@        the overview of all start numbers
 //   @STARTS@, @REFUSED_COUNT@, @REFUSED_LIST@, @MOST_STEPS@, @LONGEST_RUN_COUNT@,
 //   @LONGEST_RUN_SMALLEST@, @MOST_COMMON_STEPS@, @MOST_COMMON_COUNT@,
-//   @ONE_STEP_COUNT@, @FIRST_DIFFERENCES_COUNT@, @FIRST_DIFFERENCES_BY_NINE@,
-//   @FIRST_DIFFERENCES_LIST@             figures of the overview
+//   @FIRST_DIFFERENCES_COUNT@, @FIRST_DIFFERENCES_LIST@
+//                                        figures of the overview
 //   @RUN entry@                          the lines of the entry's run, all steps
 //   @FIRST_STEP entry@                   the six lines of its first step
 //   @STEP_COUNT entry@                   how many steps it takes
@@ -229,10 +229,13 @@ public:
             overview.longestRunStarts.begin() +
                 std::min<std::ptrdiff_t>(5, std::ssize(overview.longestRunStarts)));
         std::vector<std::string> differences;
-        int byNine = 0;
         for (const int difference : overview.firstDifferences) {
+            // The page says that every one of them is, and why.
+            if (difference % 9 != 0) {
+                throw std::runtime_error("the first difference " + std::to_string(difference) +
+                                         " is not divisible by 9");
+            }
             differences.push_back(std::to_string(difference));
-            byNine += difference % 9 == 0 ? 1 : 0;
         }
         m_values = {
             {"STEPS_TABLE", stepsTable(overview)},
@@ -245,9 +248,7 @@ public:
             {"LONGEST_RUN_SMALLEST", listed(smallest)},
             {"MOST_COMMON_STEPS", std::to_string(mostCommonSteps(overview))},
             {"MOST_COMMON_COUNT", german(overview.startsBySteps.at(mostCommonSteps(overview)))},
-            {"ONE_STEP_COUNT", german(overview.startsBySteps.at(1))},
             {"FIRST_DIFFERENCES_COUNT", german(static_cast<int>(differences.size()))},
-            {"FIRST_DIFFERENCES_BY_NINE", german(byNine)},
             {"FIRST_DIFFERENCES_LIST", listed(differences)},
             {"END_MESSAGE", escaped(WindowTexts::endMessage)},
             {"TOO_LONG_MESSAGE", escaped(WindowTexts::tooLongMessage)},
