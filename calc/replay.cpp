@@ -2,6 +2,8 @@
 
 #include "calculator.h"
 
+#include <string>
+
 namespace {
 
 class RecordingWindow : public CalcWindow
@@ -11,6 +13,13 @@ public:
 
     void setMode(int mode) { m_mode = mode; }
 
+    // A command begins: it may list a whole run, and no more.
+    void beginCommand()
+    {
+        m_stepsOfCommand = 0;
+        m_entryOfCommand = m_replay.entryAfter;
+    }
+
     std::string entryText() const override { return m_replay.entryAfter; }
     void setEntryText(const std::string &text) override { m_replay.entryAfter = text; }
     void setStartNumberCaption(const std::string &caption) override
@@ -18,7 +27,13 @@ public:
         m_replay.startNumber = caption;
     }
     void addStepLine(const std::string &line) override { m_replay.lines.push_back(line); }
-    void stepListed(const StepFigures &step) override { m_replay.steps.push_back(step); }
+    void stepListed(const StepFigures &step) override
+    {
+        if (++m_stepsOfCommand > Replay::longestRun) {
+            throw RunWithoutEnd{m_entryOfCommand};
+        }
+        m_replay.steps.push_back(step);
+    }
     void clearStepLines() override { m_replay.lines.clear(); }
     int modeIndex() const override { return m_mode; }
     void showMessage(const std::string &text) override { show({text, false}); }
@@ -35,9 +50,17 @@ private:
 
     Replay &m_replay;
     int m_mode = 0;
+    int m_stepsOfCommand = 0;
+    std::string m_entryOfCommand;
 };
 
 } // namespace
+
+std::string RunWithoutEnd::what() const
+{
+    return "the entry \"" + entry + "\" listed more than " + std::to_string(Replay::longestRun) +
+           " steps in one command, which no run of the routine takes";
+}
 
 Replay replay(const std::vector<ReplayedCommand> &commands)
 {
@@ -50,6 +73,7 @@ Replay replay(const std::vector<ReplayedCommand> &commands)
             window.setEntryText(*command.entry);
         }
         window.setMode(command.mode);
+        window.beginCommand();
         calculator.Button1Click();
     }
     return result;

@@ -26,12 +26,27 @@ struct ReplayedBox
 
 struct Replay
 {
+    // No run of the routine takes more steps until 6174: a command that
+    // lists more is a fault of the calculation, which replay reports by
+    // throwing RunWithoutEnd instead of listing on without end.
+    static constexpr int longestRun = 7;
+
     std::vector<std::string> lines;           // the list after the commands
     std::vector<std::string> linesAtFirstBox; // while the first box shows
     std::vector<StepFigures> steps;           // every step listed, in order
     std::vector<ReplayedBox> boxes;
     std::string entryAfter = "1";           // the entry of a window just opened
     std::optional<std::string> startNumber; // none: never set
+};
+
+// A command that listed more steps than a run can take. Not a std::exception,
+// so that the calculation's own report of a command's errors lets it pass.
+struct RunWithoutEnd
+{
+    std::string entry; // what the entry held when the command was given
+
+    // In one line, for a build that stops on it.
+    std::string what() const;
 };
 
 // Texts are UTF-8, as a window hands them over.

@@ -351,6 +351,10 @@ int main(int argc, char **argv)
         std::cerr << "zifferwerk_helppage: " << error.what() << "\n";
         std::remove(argv[2]);
         return 1;
+    } catch (const RunWithoutEnd &fault) {
+        std::cerr << "zifferwerk_helppage: " << fault.what() << "\n";
+        std::remove(argv[2]);
+        return 1;
     }
     return 0;
 }

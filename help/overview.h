@@ -3,6 +3,8 @@
 // by the calculator in the all-steps mode, as a window runs it.
 #pragma once
 
+#include "replay.h"
+
 #include <array>
 #include <set>
 #include <string>
@@ -11,7 +13,7 @@
 struct Overview
 {
     // No start number takes more steps until 6174.
-    static constexpr int longestRun = 7;
+    static constexpr int longestRun = Replay::longestRun;
 
     // How many start numbers reach 6174 after that many steps (index 0 unused).
     std::array<int, longestRun + 1> startsBySteps{};

@@ -112,8 +112,13 @@ int main(int argc, char **argv)
         ", \"invalid\": " + quoted(std::string(WindowTexts::invalidNumberMessage)) +
         ", \"helpPageMissing\": " + quoted(std::string(WindowTexts::helpPageMissingMessage)) +
         "},\n \"runs\": {\n  ";
-    for (std::size_t i = 0; i < std::size(runs); ++i) {
-        json += (i == 0 ? "" : ",\n  ") + runJson(runs[i]);
+    try {
+        for (std::size_t i = 0; i < std::size(runs); ++i) {
+            json += (i == 0 ? "" : ",\n  ") + runJson(runs[i]);
+        }
+    } catch (const RunWithoutEnd &fault) {
+        std::cerr << "zifferwerk_transcript: " << fault.what() << "\n";
+        return 1;
     }
     json += "}}\n";
     std::ofstream out(argv[1], std::ios::binary);
