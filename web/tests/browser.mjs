@@ -136,6 +136,42 @@ export async function serveSite({
 }
 
 // The paths whose bodies the server sent, in the order of its log.
+// The site's page alone, on a network as slow as a test needs: served at /
+// up to each of the offsets that cutsOf(html) gives, in order, and held
+// there until the test lets the next part come with release(index). Gives
+// { url, release, stop }.
+export async function serveHeldPage(cutsOf) {
+  const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
+  const cuts = cutsOf(html);
+  cuts.forEach((cut, index) => assert.ok(cut > (cuts[index - 1] ?? 0), `no place in the page to hold it at: ${cuts}`));
+  const releases = [];
+  const arrived = cuts.map(() => new Promise((resolve) => releases.push(resolve)));
+  const server = createServer(async (request, response) => {
+    if (request.url !== '/') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+    let sent = 0;
+    for (const [index, cut] of cuts.entries()) {
+      response.write(html.slice(sent, cut));
+      sent = cut;
+      await arrived[index];
+    }
+    response.end(html.slice(sent));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    release: (index) => releases[index](),
+    stop: () => {
+      releases.forEach((release) => release());
+      server.closeAllConnections();
+      return new Promise((done) => server.close(done));
+    },
+  };
+}
+
 export const sentBodies = (log) => log.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
 
 export const fileUrl = pathToFileURL(join(siteFolder, 'index.html')).href;

@@ -4,8 +4,7 @@
 // looks at what is on screen.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -17,8 +16,8 @@ import {
   messages,
   run0014,
   sentBodies,
+  serveHeldPage,
   serveSite,
-  siteFolder,
   transcript,
   windowState,
 } from './browser.mjs';
@@ -294,25 +293,8 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       }
       assert.equal(ready.state.startNumber, '24');
 
-      const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
-      const bytesStart = html.indexOf('<script id="calculationBytes"');
-      assert.ok(bytesStart > 0, 'the page holds the calculation\'s bytes');
-      let release;
-      const released = new Promise((resolve) => {
-        release = resolve;
-      });
-      const server = createServer(async (request, response) => {
-        if (request.url !== '/') {
-          response.writeHead(404).end();
-          return;
-        }
-        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
-        response.write(html.slice(0, bytesStart));
-        await released;
-        response.end(html.slice(bytesStart));
-      });
-      await new Promise((done) => server.listen(0, '127.0.0.1', done));
-      const page = await engine.open(`http://127.0.0.1:${server.address().port}/`, { loading: true });
+      const held = await serveHeldPage((html) => [html.indexOf('<script id="calculationBytes"')]);
+      const page = await engine.open(held.url, { loading: true });
       try {
         await page.waitFor(() => document.getElementById('Button1')?.disabled === false);
         for (const command of commands) {
@@ -320,14 +302,12 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
         }
         assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the calculation came before the commands were given');
         assert.deepEqual((await windowState(page)).lines, []);
-        release();
+        held.release(0);
         const boxes = await finish(page);
         assert.deepEqual({ boxes, state: await windowState(page) }, ready);
       } finally {
-        release();
         await page.close();
-        server.closeAllConnections();
-        await new Promise((done) => server.close(done));
+        await held.stop();
       }
     });
   }

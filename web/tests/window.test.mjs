@@ -1,9 +1,6 @@
 // The page as the window of Zifferwerk: its start, its runs, its message
 // boxes and its key filter, driven as a person drives it.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { listInViewInPage } from './in-page.mjs';
 import { pageWindow, wholeRunTaller, windowLayout } from '../window-layout.mjs';
@@ -13,9 +10,9 @@ import {
   messages,
   openPage,
   run0014,
+  serveHeldPage,
   settle,
   shownBoxes,
-  siteFolder,
   transcript,
   useBrowserAndSite,
   windowState,
@@ -149,33 +146,14 @@ describe('start', { timeout: 300_000 }, () => {
   // before the script is there, with "rechnen" grey; once the script has
   // run it takes a command, and carries it out when the calculation is there.
   it('shows its window at its final size from the first frame on a slow phone, and drops no command while it starts', async () => {
-    const html = await readFile(join(siteFolder, 'index.html'), 'utf8');
-    const bytesStart = html.indexOf('<script id="calculationBytes"');
-    // The window's script, at the end of the page; the key filter's, in its
-    // head, comes with the window.
-    const scriptStart = html.lastIndexOf('<script>', bytesStart);
-    const held = () => {
-      let release;
-      const arrived = new Promise((resolve) => {
-        release = resolve;
-      });
-      return { release, arrived };
-    };
-    const script = held();
-    const bytes = held();
-    const server = createServer(async (request, response) => {
-      if (request.url !== '/') {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      response.write(html.slice(0, scriptStart));
-      await script.arrived;
-      response.write(html.slice(scriptStart, bytesStart));
-      await bytes.arrived;
-      response.end(html.slice(bytesStart));
+    // The window's script, at the end of the page, then the calculation's
+    // bytes after it; the key filter's script, in its head, comes with the
+    // window.
+    const held = await serveHeldPage((html) => {
+      const bytesStart = html.indexOf('<script id="calculationBytes"');
+      return [html.lastIndexOf('<script>', bytesStart), bytesStart];
     });
-    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    const [script, bytes] = [0, 1];
     const context = await shared.browser.newContext({ viewport: { width: 412, height: 823 }, isMobile: true, hasTouch: true });
     try {
       const phone = await context.newPage();
@@ -200,7 +178,7 @@ describe('start', { timeout: 300_000 }, () => {
           }
         }).observe({ type: 'layout-shift', buffered: true });
       });
-      await phone.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'commit' });
+      await phone.goto(held.url, { waitUntil: 'commit' });
       await phone.waitForSelector('#announcement', { state: 'attached' });
       const before = await phone.locator('#Form1').boundingBox();
       assert.equal(await phone.isDisabled('#Button1'), true);
@@ -209,12 +187,12 @@ describe('start', { timeout: 300_000 }, () => {
       await phone.press('#Edit1', 'x');
       assert.equal(await phone.inputValue('#Edit1'), '1');
       await phone.press('#Edit1', 'Enter');
-      script.release();
+      held.release(script);
       await phone.waitForSelector('#Button1:enabled');
       assert.deepEqual((await windowState(phone)).lines, []);
       await phone.press('#Edit1', 'Enter');
       assert.equal(await phone.getAttribute('#Form1 .client', 'aria-busy'), 'true');
-      bytes.release();
+      held.release(bytes);
       await settle(phone);
       assert.deepEqual((await windowState(phone)).lines, firstStepOf1);
       assert.deepEqual(await phone.locator('#Form1').boundingBox(), before);
@@ -224,10 +202,8 @@ describe('start', { timeout: 300_000 }, () => {
       const { shift, moved } = await phone.evaluate(() => ({ shift: window.layoutShift, moved: window.shifted }));
       assert.equal(Math.round(shift * 1000), 0, JSON.stringify(moved));
     } finally {
-      script.release();
-      bytes.release();
       await context.close();
-      await new Promise((done) => server.close(done));
+      await held.stop();
     }
   });
 
