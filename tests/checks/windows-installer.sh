@@ -4,7 +4,8 @@
 # started from its Start-menu shortcut finds its help page, the same program
 # started from another folder reports the page missing; an installation into
 # another folder removes the first, installing again without a folder keeps
-# it where it is, and the silent uninstallation leaves nothing behind. Runs on the session's X display and in its Wine prefix.
+# it where it is, and the silent uninstallation leaves nothing behind. Runs
+# on the session's X display and in its Wine prefix.
 #   windows-installer.sh SETUP_EXE PROGRAM NSIS_TEMPLATE
 # SETUP_EXE is the installer that "cpack --preset windows" made of PROGRAM.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -56,18 +57,18 @@ windows_titled_zifferwerk() {
     xdotool search --name '^Zifferwerk$' | wc -l
 }
 
-# The first window titled Zifferwerk on screen, if there is one. A search
-# fails where a window goes away while it looks (one of the program that was
-# just ended, say); the caller asks again.
+# The first window on screen whose title matches $1, if there is one. A
+# search fails where a window goes away while it looks (one of the program
+# that was just ended, say); the caller asks again.
 shown_window() {
-    window=$(xdotool search --onlyvisible --name '^Zifferwerk$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
 
 # Chooses "Hilfe" in the window titled Zifferwerk, once it is on screen.
 choose_help() {
     local window=
-    wait_for 600 shown_window || fail "no window titled Zifferwerk within 60 s"
+    wait_for 600 shown_window '^Zifferwerk$' || fail "no window titled Zifferwerk within 60 s"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     # No shortcuts in the menu: Alt to the menu bar, right to "?", down to "Hilfe".
     xdotool key --delay 200 alt Right Down Return
@@ -83,15 +84,15 @@ wait_for 600 grep -qs 'Zifferwerk/hilfe.html' "$opened" ||
 echo "\"Hilfe\" opened $(cat "$opened")"
 wineserver --kill
 
-# The text of the box that has the focus, as Windows copies a message box's
-# text on Ctrl+C (the toolkit's boxes do so on Windows), from the clipboard
-# that Wine shares with the X display.
-box_text() {
+# What Ctrl+C copies where the focus is, from the clipboard that Wine shares
+# with the X display: a message box's text, as Windows copies it (the
+# toolkit's boxes do so on Windows), or a field's selected text.
+copied_text() {
     xdotool key ctrl+c
     xclip -out -selection clipboard 2>/dev/null | tr -d '\r'
 }
 reports_missing_page() {
-    box_text | grep -q 'hilfe\.html.*nicht gefunden'
+    copied_text | grep -q 'hilfe\.html.*nicht gefunden'
 }
 
 echo "== started from another folder"
@@ -99,41 +100,40 @@ rm -f "$opened"
 (cd "$drive_c" && exec wine "$folder/Zifferwerk.exe") &
 program=$!
 choose_help
-wait_for 600 reports_missing_page || fail "\"Hilfe\" did not report the missing page: $(box_text)"
+wait_for 600 reports_missing_page || fail "\"Hilfe\" did not report the missing page: $(copied_text)"
 [ ! -e "$opened" ] || fail "\"Hilfe\" opened a page it should not have found: $(cat "$opened")"
-echo "\"Hilfe\" reported: $(box_text | grep 'hilfe\.html')"
+echo "\"Hilfe\" reported: $(copied_text | grep 'hilfe\.html')"
 wineserver --kill
 wait "$program" 2>/dev/null || true
+
+# The one installation is in C:\Other\Zifferwerk, and the programs list says
+# so; $1 says after what.
+installed_in_other_folder() {
+    [ ! -e "$folder" ] || fail "$1: Program Files still holds $(ls "$folder")"
+    [ -f "$other_folder/Zifferwerk.exe" ] || fail "$1: nothing in C:\\Other\\Zifferwerk"
+    wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
+        fail "$1: the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
+    echo "$1: in C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
+}
 
 echo "== installed again, into another folder"
 wine "$setup" /S '/D=C:\Other\Zifferwerk'
 wineserver --wait
-[ ! -e "$folder" ] || fail "the first installation is left: $(ls "$folder")"
-[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing in the other folder"
-wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
-    fail "the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
-echo "moved to C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
+installed_in_other_folder "moved"
 
 echo "== installed again through the installer's pages"
 wine "$setup" &
 installer=$!
-installer_shown() {
-    window=$(xdotool search --onlyvisible --name '^Installation von Zifferwerk$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-}
-wait_for 600 installer_shown || fail "no installer window within 60 s"
+wait_for 600 shown_window '^Installation von Zifferwerk$' || fail "no installer window within 60 s"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # Past the welcome, the folder page, its folder chosen in its field.
 xdotool key --delay 500 Return
-proposed() {
-    xdotool key ctrl+c
-    xclip -out -selection clipboard 2>/dev/null | tr -d '\r'
-}
 proposes_the_installation() {
-    [ "$(proposed)" = 'C:\Other\Zifferwerk\' ]
+    [ "$(copied_text)" = 'C:\Other\Zifferwerk\' ]
 }
-wait_for 100 proposes_the_installation || fail "the folder page proposes $(proposed), not C:\\Other\\Zifferwerk"
-echo "the folder page proposes $(proposed)"
+wait_for 100 proposes_the_installation ||
+    fail "the folder page proposes $(copied_text), not C:\\Other\\Zifferwerk"
+echo "the folder page proposes $(copied_text)"
 # "Installieren", then, once it is done, "Weiter" and "Fertigstellen": Enter
 # until the installer has ended.
 installer_ended() {
@@ -143,17 +143,12 @@ installer_ended() {
 wait_for 1200 installer_ended || fail "the installer did not end within 2 minutes"
 wait "$installer" || fail "the installer failed"
 wineserver --wait
-[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing in C:\\Other\\Zifferwerk"
-[ ! -e "$folder" ] || fail "installed into Program Files instead: $(ls "$folder")"
+installed_in_other_folder "installed through its pages"
 
 echo "== installed again, silently, where it is"
 wine "$setup" /S
 wineserver --wait
-[ -f "$other_folder/Zifferwerk.exe" ] || fail "nothing left in C:\\Other\\Zifferwerk"
-[ ! -e "$folder" ] || fail "installed into Program Files instead: $(ls "$folder")"
-wine reg query "$key" /v InstallLocation | grep -q 'C:\\Other\\Zifferwerk' ||
-    fail "the programs list names another folder: $(wine reg query "$key" /v InstallLocation)"
-echo "updated in C:\\Other\\Zifferwerk: $(ls "$other_folder" | paste -sd " ")"
+installed_in_other_folder "updated silently"
 
 echo "== silent uninstallation"
 wine "$other_folder/Deinstallieren.exe" /S
