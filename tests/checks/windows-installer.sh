@@ -23,6 +23,11 @@ other_folder="$drive_c/Other/Zifferwerk"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zifferwerk.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zifferwerk'
 
+# A prefix that never had Zifferwerk, whatever a run before this one left:
+# an installation there would be where the installer installs again.
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+rm -rf "$folder" "$drive_c/Other" "$shortcut"
+
 echo "== the installer starts nothing as administrator"
 ! grep -q MUI_FINISHPAGE_RUN "$nsis_template" ||
     fail "the finish page offers to start the program elevated"
