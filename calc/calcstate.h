@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// Texts are Windows-1252 bytes; std::string compares them byte by byte as
-// unsigned characters, the shorter text first when it is a prefix.
+// Texts are Windows-1252 bytes. The digit texts are one character each,
+// compared as unsigned codes.
 struct TCalcState
 {
-    std::string swap;      // exchange buffer of the two digit sorts
+    char swap = 0;         // exchange buffer of the two digit sorts; 0: none yet
     DigitTexts digits;     // padded working text, reversed: [1] ones, [4] thousands
     DigitTexts updigits;   // digits sorted ascending
     DigitTexts downdigits; // digits sorted descending

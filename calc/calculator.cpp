@@ -4,7 +4,6 @@
 #include "windows1252.h"
 #include "windowtexts.h"
 
-#include <exception>
 #include <functional>
 #include <utility>
 
@@ -24,12 +23,8 @@ void Calculator::FormCreate()
 
 void Calculator::Button1Click()
 {
-    try {
-        compute();
-    } catch (const std::exception &error) {
-        // The command ends here, as the application's report ends any
-        // handler; nothing is rolled back.
-        m_window.showErrorReport(WindowTexts::errorReport(error));
+    if (const ConversionError error = compute()) {
+        m_window.showErrorReport(WindowTexts::errorReport(*error));
     }
 }
 
@@ -38,7 +33,7 @@ void Calculator::About1Click()
     m_window.showMessage(std::string(WindowTexts::about));
 }
 
-void Calculator::compute()
+Calculator::ConversionError Calculator::compute()
 {
     TCalcState &s = m_state;
     if (!s.valid) {
@@ -64,12 +59,16 @@ void Calculator::compute()
         m_entry = std::move(entry);
         m_window.setStartNumberCaption(Windows1252::toUtf8(m_entry));
         if (m_window.modeIndex() == CalcWindow::oneStepPerCommand) {
-            solve();
+            if (ConversionError error = solve()) {
+                return error;
+            }
         } else {
             // Ends: every one-to-four-digit text reaches 6174 within seven
-            // steps or is stopped by checkout; any other text throws.
+            // steps or is stopped by checkout; any other text is an error.
             do {
-                solve();
+                if (ConversionError error = solve()) {
+                    return error;
+                }
             } while (s.current != kaprekarConstant);
         }
     }
@@ -79,6 +78,7 @@ void Calculator::compute()
         s.current = 0;
         s.running = false;
     }
+    return std::nullopt;
 }
 
 void Calculator::deleteList()
@@ -86,7 +86,7 @@ void Calculator::deleteList()
     m_window.clearStepLines();
 }
 
-void Calculator::solve()
+Calculator::ConversionError Calculator::solve()
 {
     TCalcState &s = m_state;
     s.numtext = s.current > 0 ? IntToStr(s.current) : m_entry;
@@ -95,8 +95,16 @@ void Calculator::solve()
     bearbeiten();
     sortup();
     sortdown();
-    s.bignum = StrToInt(s.downdigits.joined());
-    s.smallnum = StrToInt(s.updigits.joined());
+    const std::optional<std::int32_t> larger = StrToInt(s.downdigits.joined());
+    if (!larger) {
+        return conversionErrorMessage(s.downdigits.joined());
+    }
+    s.bignum = *larger;
+    const std::optional<std::int32_t> smaller = StrToInt(s.updigits.joined());
+    if (!smaller) {
+        return conversionErrorMessage(s.updigits.joined());
+    }
+    s.smallnum = *smaller;
     m_window.addStepLine("  " + IntToStr(s.bignum));
     m_window.addStepLine("- " + IntToStr(s.smallnum));
     s.current = s.bignum - s.smallnum;
@@ -106,6 +114,7 @@ void Calculator::solve()
     m_window.stepListed({s.stepno, s.bignum, s.smallnum, s.current});
     ++s.stepno;
     checkout();
+    return std::nullopt;
 }
 
 void Calculator::bearbeiten()
@@ -122,7 +131,7 @@ void Calculator::bearbeiten()
     }
     // Reversed: digits[1] is the ones digit, digits[4] the thousands digit.
     for (int k = 1; k <= DigitTexts::count; ++k) {
-        m_state.digits[k] = text.substr(static_cast<std::size_t>(DigitTexts::count - k), 1);
+        m_state.digits[k] = text[static_cast<std::size_t>(DigitTexts::count - k)];
     }
     m_state.updigits = m_state.digits;
     m_state.downdigits = m_state.digits;
@@ -139,12 +148,16 @@ void Calculator::sortdown()
 }
 
 // Three fixed passes over the neighbour pairs, (1,2) (2,3) (3,4), then
-// (1,2) (2,3), then (1,2); a pair out of order is exchanged through swap.
+// (1,2) (2,3), then (1,2); a pair out of order, by the characters' unsigned
+// codes, is exchanged through swap.
 template <typename OutOfOrder> void Calculator::bubbleSort(DigitTexts &texts, OutOfOrder outOfOrder)
 {
     for (int lastPair = 3; lastPair >= 1; --lastPair) {
         for (int k = 1; k <= lastPair; ++k) {
-            if (outOfOrder(texts[k], texts[k + 1])) {
+            const auto code = [&texts](int index) {
+                return static_cast<unsigned char>(texts[index]);
+            };
+            if (outOfOrder(code(k), code(k + 1))) {
                 m_state.swap = texts[k + 1];
                 texts[k + 1] = texts[k];
                 texts[k] = m_state.swap;

@@ -6,6 +6,7 @@
 #include "calcstate.h"
 #include "calcwindow.h"
 
+#include <optional>
 #include <string>
 
 class Calculator
@@ -16,8 +17,8 @@ public:
     // The starting flags, set once when the window has been created.
     void FormCreate();
     // The compute command behind "rechnen" and Enter: starts, continues or
-    // restarts a run from the entry and the selected mode. An error that
-    // leaves it is shown in the window's error report, and the command ends.
+    // restarts a run from the entry and the selected mode. A conversion
+    // error ends the command, shown in the window's error report.
     void Button1Click();
     // The text about the program, in a message.
     void About1Click();
@@ -25,14 +26,18 @@ public:
     const TCalcState &state() const { return m_state; }
 
 private:
-    // The compute command itself; a conversion error of a step propagates
-    // as EConvertError.
-    void compute();
+    // A step's conversion error, in Windows-1252: the command ends at it,
+    // and nothing is rolled back.
+    using ConversionError = std::optional<std::string>;
+
+    // The compute command itself, up to a step's conversion error.
+    ConversionError compute();
     // Empties the step list.
     void deleteList();
 
-    // One step of the routine, listed as six lines.
-    void solve();
+    // One step of the routine, listed as six lines; where its digits are no
+    // number, it ends after its heading with the conversion's error.
+    ConversionError solve();
     // Pads numtext to four characters and splits it into the digit arrays.
     void bearbeiten();
     void sortup();

@@ -2,28 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
+#include <optional>
 #include <string>
-
-// Raised by StrToInt for a text that is not a decimal number. The message is
-// Windows-1252 text, like every text of the calculation.
-class EConvertError : public std::exception
-{
-public:
-    explicit EConvertError(const std::string &rejectedText);
-
-    const char *what() const noexcept override { return m_message.c_str(); }
-    // The whole message: unlike what(), it keeps a NUL of the rejected text.
-    const std::string &message() const { return m_message; }
-
-private:
-    std::string m_message;
-};
 
 // The decimal text of a value, without leading zeros.
 std::string IntToStr(std::int32_t value);
 
 // The value of a text made only of the decimal digits "0" to "9" that fits in
-// 32 bits; anything else (empty, signs, blanks, other characters) throws
-// EConvertError naming the text.
-std::int32_t StrToInt(const std::string &text);
+// 32 bits; none for anything else (empty, signs, blanks, other characters).
+std::optional<std::int32_t> StrToInt(const std::string &text);
+
+// The message of the conversion error for a text that StrToInt refuses,
+// naming the whole text, a NUL in it included. Windows-1252, like every text
+// of the calculation.
+std::string conversionErrorMessage(const std::string &rejectedText);

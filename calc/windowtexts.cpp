@@ -14,10 +14,8 @@ const std::string_view about =
     "weitergeben, wenn der Urheberrechtsvermerk und der Lizenztext erhalten bleiben. Es wird "
     "ohne jede Gewährleistung überlassen.";
 
-std::string errorReport(const std::exception &error)
+std::string errorReport(std::string message)
 {
-    const auto *conversionError = dynamic_cast<const EConvertError *>(&error);
-    std::string message = conversionError ? conversionError->message() : error.what();
     // The rule compares the code of the calculation's own character set.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
         message += '.';

@@ -5,7 +5,6 @@
 
 #include "calcwindow.h"
 
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -22,11 +21,10 @@ inline constexpr std::string_view helpPageMissingMessage =
 // What the program calculates, who made it, and on what terms it is passed on.
 extern const std::string_view about;
 
-// The report of an error that left a command: its message (the whole message
-// of a conversion error, a NUL of the rejected text included; what() of any
-// other, read as the calculation's Windows-1252), with a closing "." where the
-// message ends in a character whose code sorts after ".".
-std::string errorReport(const std::exception &error);
+// The report of an error that ended a command: its whole message, in the
+// calculation's Windows-1252, with a closing "." where the message ends in a
+// character whose code sorts after ".".
+std::string errorReport(std::string message);
 
 // A step's result in words, for a screen reader: the list's six lines say it
 // in figures and rules, which read out as "minus minus minus".

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,19 +46,17 @@ void checkStrToInt(const std::string &text)
     std::int32_t expected = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
     const bool isNumber = onlyDigits && error == std::errc() && end == text.data() + text.size();
-    try {
-        const std::int32_t value = StrToInt(text);
-        require(isNumber && value == expected);
+    const std::optional<std::int32_t> value = StrToInt(text);
+    require(value.has_value() == isNumber);
+    if (value) {
+        require(*value == expected);
         // Back without its leading zeros.
         const std::size_t firstNonZero = text.find_first_not_of('0');
-        require(IntToStr(value) ==
+        require(IntToStr(*value) ==
                 (firstNonZero == std::string::npos ? "0" : text.substr(firstNonZero)));
-    } catch (const EConvertError &conversionError) {
-        require(!isNumber);
-        require(conversionError.message() == expectedMessage(text));
-        const std::string report = WindowTexts::errorReport(conversionError);
-        require(Windows1252::fromUtf8(report) == withFullStop(expectedMessage(text)));
+        return;
     }
+    require(conversionErrorMessage(text) == expectedMessage(text));
 }
 
 void checkIntToStr(std::int32_t value)
@@ -68,12 +66,9 @@ void checkIntToStr(std::int32_t value)
     require(IntToStr(value) == std::string(expected, static_cast<std::size_t>(length)));
 }
 
-void checkReportOfAnyError(const std::string &text)
+void checkReport(const std::string &message)
 {
-    // what() ends at a NUL.
-    const std::string message = text.substr(0, text.find('\0'));
-    const std::string report = WindowTexts::errorReport(std::runtime_error(message));
-    require(Windows1252::fromUtf8(report) == withFullStop(message));
+    require(Windows1252::fromUtf8(WindowTexts::errorReport(message)) == withFullStop(message));
 }
 
 } // namespace
@@ -82,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
     checkStrToInt(text);
-    checkReportOfAnyError(text);
+    checkReport(text);
     if (size >= sizeof(std::int32_t)) {
         std::int32_t value = 0;
         std::memcpy(&value, data, sizeof value);

@@ -256,7 +256,8 @@ public:
             {"HELP_PAGE_MISSING_MESSAGE", escaped(WindowTexts::helpPageMissingMessage)},
             // The report of a conversion error, with an ellipsis ("\x85" in
             // Windows-1252) for the text it names.
-            {"CONVERSION_ERROR_MESSAGE", escaped(WindowTexts::errorReport(EConvertError("\x85")))},
+            {"CONVERSION_ERROR_MESSAGE",
+             escaped(WindowTexts::errorReport(conversionErrorMessage("\x85")))},
         };
     }
 

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
 using Events = QList<QByteArray>;
@@ -115,7 +115,6 @@ private slots:
     void everyTextWithOtherCharactersFailsOnFirstStep();
     void errorReport_data();
     void errorReport();
-    void errorReportOfAnError();
     void about();
     void entryReadOncePerCommand_data();
     void entryReadOncePerCommand();
@@ -159,19 +158,17 @@ void TestCalculator::conversions()
     QFETCH(bool, isNumber);
     QFETCH(int, value);
 
+    const std::optional<std::int32_t> converted = StrToInt(text.toStdString());
+    QCOMPARE(converted.has_value(), isNumber);
     if (isNumber) {
-        QCOMPARE(StrToInt(text.toStdString()), value);
+        QCOMPARE(*converted, value);
         QCOMPARE(QByteArray::fromStdString(IntToStr(value)), QByteArray::number(value));
         return;
     }
-    try {
-        StrToInt(text.toStdString());
-        QFAIL("no EConvertError");
-    } catch (const EConvertError &error) {
-        QCOMPARE(QByteArray::fromStdString(error.message()), "'" + text +
-                                                                 "' ist kein g\xFC"
-                                                                 "ltiger Integerwert");
-    }
+    QCOMPARE(QByteArray::fromStdString(conversionErrorMessage(text.toStdString())),
+             "'" + text +
+                 "' ist kein g\xFC"
+                 "ltiger Integerwert");
 }
 
 void TestCalculator::startingState()
@@ -184,7 +181,7 @@ void TestCalculator::startingState()
     QCOMPARE(state.running, false);
     QCOMPARE(state.valid, false);
     QVERIFY(state.numtext.empty());
-    QVERIFY(state.swap.empty());
+    QCOMPARE(state.swap, '\0');
     QVERIFY(window.events.isEmpty());
 
     // The window's creation sets the two flags and nothing else.
@@ -481,28 +478,19 @@ void TestCalculator::errorReport_data()
     QTest::newRow("ends in a digit") << QByteArray("Fehler 7") << QByteArray("Fehler 7.");
     QTest::newRow("ends in an 8-bit character") << QByteArray("gr\xFC") << QByteArray("grü.");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("NUL kept") << QByteArray("1\0"
+                                            "2",
+                                            3)
+                              << QByteArray("1\0"
+                                            "2.",
+                                            4);
 }
 
 void TestCalculator::errorReport()
 {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, report);
-    QCOMPARE(
-        QByteArray::fromStdString(WindowTexts::errorReport(std::runtime_error(message.data()))),
-        report);
-}
-
-void TestCalculator::errorReportOfAnError()
-{
-    // A conversion error is reported with its whole message, NUL and all;
-    // any other error with its what().
-    const QByteArray rejected("1\0"
-                              "2",
-                              3);
-    QCOMPARE(
-        QByteArray::fromStdString(WindowTexts::errorReport(EConvertError(rejected.toStdString()))),
-        "'" + rejected + "' ist kein gültiger Integerwert.");
-    QCOMPARE(WindowTexts::errorReport(std::out_of_range("index 5")), "index 5.");
+    QCOMPARE(QByteArray::fromStdString(WindowTexts::errorReport(message.toStdString())), report);
 }
 
 void TestCalculator::about()
