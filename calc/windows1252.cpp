@@ -109,7 +109,6 @@ namespace Windows1252 {
 std::string fromUtf8(std::string_view utf8)
 {
     std::string bytes;
-    bytes.reserve(utf8.size());
     while (!utf8.empty()) {
         // ASCII, which typed digits are, is the same in both and passes a run
         // at a time: a pasted entry of millions of digits is copied at once.
@@ -135,7 +134,6 @@ std::string fromUtf8(std::string_view utf8)
 std::string toUtf8(std::string_view bytes)
 {
     std::string text;
-    text.reserve(bytes.size());
     for (const char byte : bytes) {
         appendUtf8(text, toCodePoint(static_cast<unsigned char>(byte)));
     }

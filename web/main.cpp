@@ -8,11 +8,8 @@
 
 namespace {
 
-PageWindow &Form1()
-{
-    static PageWindow window;
-    return window;
-}
+// Made when the page starts the calculation (_initialize).
+PageWindow window;
 
 } // namespace
 
@@ -20,16 +17,16 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char *zifferwerk_entryBuffer(std::size_t length)
 {
-    return Form1().entryBuffer(length);
+    return window.entryBuffer(length);
 }
 
 EMSCRIPTEN_KEEPALIVE void zifferwerk_Button1Click(int mode)
 {
-    Form1().Button1Click(mode);
+    window.Button1Click(mode);
 }
 
 EMSCRIPTEN_KEEPALIVE void zifferwerk_About1Click()
 {
-    Form1().About1Click();
+    window.About1Click();
 }
 }
