@@ -4,7 +4,8 @@
 //   zifferwerk_helppage TEMPLATE PAGE
 //
 // A marker is @NAME@, or @NAME ARGUMENT@ for an entry or a control's name:
-//   @STEPS_TABLE@, @STEPS_CHART@        the overview of all start numbers
+//   @STEPS_TABLE@, @STEPS_CHART@, @STEP_MAP@
+//                                        the overview of all start numbers
 //   @STARTS@, @REFUSED_COUNT@, @REFUSED_LIST@, @MOST_STEPS@, @LONGEST_RUN_COUNT@,
 //   @LONGEST_RUN_SMALLEST@, @MOST_COMMON_STEPS@, @MOST_COMMON_COUNT@,
 //   @FIRST_DIFFERENCES_COUNT@, @FIRST_DIFFERENCES_LIST@
@@ -19,6 +20,7 @@
 // An unknown marker, or a marker left unused, fails.
 #include "conversions.h"
 #include "overview.h"
+#include "png.h"
 #include "replay.h"
 #include "windowlayout.h"
 #include "windowtexts.h"
@@ -194,6 +196,95 @@ std::string stepsChart(const Overview &overview)
     return html.str();
 }
 
+// The colour of each number of steps on the map, from light to dark, so that
+// the map reads in grey on paper too (viridis, evenly apart in lightness);
+// white for the refused start numbers.
+const std::vector<Colour> mapPalette = {{0xFF, 0xFF, 0xFF}, {0xFD, 0xE7, 0x25}, {0x8F, 0xD7, 0x44},
+                                        {0x35, 0xB7, 0x79}, {0x21, 0x91, 0x8C}, {0x31, 0x68, 0x8E},
+                                        {0x44, 0x39, 0x83}, {0x44, 0x01, 0x54}};
+
+std::string hexColour(const Colour &colour)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
+        text += digits[part >> 4];
+        text += digits[part & 0xF];
+    }
+    return text;
+}
+
+// Every start number as a cell, its first two digits the row and its last
+// two the column, coloured by its steps; a legend of the colours, and a text
+// alternative that says what the map shows and where its figures are.
+std::string stepMap(const Overview &overview)
+{
+    constexpr int side = 100;
+    static_assert(side * side == Overview::starts);
+    static_assert(std::tuple_size_v<decltype(overview.startsBySteps)> <= 16);
+    if (mapPalette.size() != overview.startsBySteps.size()) {
+        throw std::runtime_error("the map has no colour for each number of steps");
+    }
+    std::vector<std::uint8_t> cells;
+    for (int number = 0; number < Overview::starts; ++number) {
+        const int steps = overview.stepsByStart.at(static_cast<std::size_t>(number));
+        // Its mirror image across the diagonal has the same digits: the text
+        // alternative says that both take the same steps.
+        const int mirrored = number % side * side + number / side;
+        if (overview.stepsByStart.at(static_cast<std::size_t>(mirrored)) != steps) {
+            throw std::runtime_error("the map is not the same on both sides of its diagonal");
+        }
+        cells.push_back(static_cast<std::uint8_t>(steps));
+    }
+    constexpr int cell = 4;
+    constexpr int margin = 40;
+    constexpr int extent = margin + side * cell;
+    std::ostringstream ticks;
+    for (int tick = 0; tick < side; tick += 10) {
+        const std::string label = tick == 0 ? "00" : std::to_string(tick);
+        const int along = margin + tick * cell + cell / 2;
+        ticks << "  <text x=\"" << along << "\" y=\"" << margin - 8 << "\">" << label << "</text>\n"
+              << "  <text x=\"" << margin - 20 << "\" y=\"" << along + 6 << "\">" << label
+              << "</text>\n";
+    }
+    std::ostringstream legend;
+    for (int count = 1; count <= mostStepsTaken(overview); ++count) {
+        legend << "  <li><svg viewBox=\"0 0 1 1\" aria-hidden=\"true\"><rect width=\"1\" "
+               << "height=\"1\" fill=\"" << hexColour(mapPalette.at(count)) << "\"/></svg>"
+               << "<span>" << steps(count) << "</span></li>\n";
+    }
+    legend << "  <li><svg viewBox=\"0 0 1 1\" aria-hidden=\"true\"><rect width=\"1\" "
+           << "height=\"1\" fill=\"" << hexColour(mapPalette.at(0)) << "\"/></svg>"
+           << "<span>abgelehnt: vier gleiche Ziffern</span></li>\n";
+    std::ostringstream html;
+    html
+        << "<figure class=\"karte\">\n"
+        << "<svg viewBox=\"0 0 " << extent << " " << extent << "\" role=\"img\" "
+        << "aria-labelledby=\"karte-titel karte-text\">\n"
+        << "  <title id=\"karte-titel\">Karte der Schritte aller " << german(Overview::starts)
+        << " Startzahlen</title>\n"
+        << "  <desc id=\"karte-text\">Jedes Feld ist eine Startzahl: Die Zeile nennt ihre ersten "
+        << "zwei Ziffern, 00 oben bis 99 unten, die Spalte ihre letzten zwei, 00 links bis 99 "
+        << "rechts. Die Farbe zeigt, wie viele Schritte die Zahl bis 6174 braucht, von hell für "
+        << steps(1) << " bis dunkel für " << steps(mostStepsTaken(overview))
+        << "; weiß sind die abgelehnten Zahlen. Zahlen aus denselben Ziffern haben dieselbe Farbe, "
+        << "darum sieht die Karte auf beiden Seiten der Diagonale von links oben nach rechts unten "
+        << "gleich aus. Wie viele Zahlen es für jede Farbe sind, steht in der Tabelle im Abschnitt "
+        << "„Wie viele Schritte brauchen die Zahlen?“.</desc>\n"
+        << "  <image x=\"" << margin << "\" y=\"" << margin << "\" width=\"" << side * cell
+        << "\" height=\"" << side * cell << "\" href=\"data:image/png;base64,"
+        << base64(indexedPng(side, side, mapPalette, cells)) << "\"/>\n"
+        << "  <rect class=\"rahmen\" x=\"" << margin << "\" y=\"" << margin << "\" width=\""
+        << side * cell << "\" height=\"" << side * cell << "\"/>\n"
+        << ticks.str() << "</svg>\n"
+        << "<ul class=\"legende\">\n"
+        << legend.str() << "</ul>\n"
+        << "<figcaption>Oben die letzten zwei Ziffern, links die ersten zwei: Die Zahl 2024 steht "
+        << "in der Zeile 20 und der Spalte 24.</figcaption>\n"
+        << "</figure>";
+    return html.str();
+}
+
 // What one command lists for the entry in the all-steps mode.
 Replay runOf(const std::string &entry)
 {
@@ -240,6 +331,7 @@ public:
         m_values = {
             {"STEPS_TABLE", stepsTable(overview)},
             {"STEPS_CHART", stepsChart(overview)},
+            {"STEP_MAP", stepMap(overview)},
             {"STARTS", german(startCount(overview))},
             {"REFUSED_COUNT", german(static_cast<int>(refused.size()))},
             {"REFUSED_LIST", listed(refused)},

@@ -18,7 +18,7 @@ bool onlyBox(const Replay &run, std::string_view text)
 Overview computeOverview()
 {
     Overview overview;
-    for (int number = 0; number <= 9999; ++number) {
+    for (int number = 0; number < Overview::starts; ++number) {
         std::string start = std::to_string(number);
         start.insert(0, 4 - start.size(), '0');
         const Replay run = replay({{start, CalcWindow::allStepsAtOnce}});
@@ -30,6 +30,7 @@ Overview computeOverview()
         if (!onlyBox(run, WindowTexts::endMessage) || steps < 1 || steps > Overview::longestRun) {
             throw std::runtime_error("start number " + start + " did not end as a run does");
         }
+        overview.stepsByStart.at(static_cast<std::size_t>(number)) = steps;
         ++overview.startsBySteps.at(steps);
         if (steps == Overview::longestRun) {
             overview.longestRunStarts.push_back(start);

@@ -15,6 +15,11 @@ struct Overview
     // No start number takes more steps until 6174.
     static constexpr int longestRun = Replay::longestRun;
 
+    static constexpr int starts = 10'000;
+
+    // How many steps each start number takes until 6174, from 0000 on;
+    // 0 for a start number refused after its first step.
+    std::array<int, starts> stepsByStart{};
     // How many start numbers reach 6174 after that many steps (index 0 unused).
     std::array<int, longestRun + 1> startsBySteps{};
     // The start numbers refused after their first step: four equal digits.

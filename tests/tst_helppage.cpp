@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <QImage>
 #include <QRegularExpression>
 
 namespace {
@@ -33,6 +34,22 @@ int germanNumber(QString text)
     return text.remove('.').toInt();
 }
 
+// The steps from a start number to 6174, worked out without the calculator;
+// 0 for four equal digits, which never get there.
+int stepsUntil6174(int start)
+{
+    std::string text = std::to_string(start);
+    text.insert(0, 4 - text.size(), '0');
+    if (std::count(text.begin(), text.end(), text.front()) == 4) {
+        return 0;
+    }
+    int steps = 0;
+    for (int number = start; steps == 0 || number != 6174; ++steps) {
+        number = kaprekarStep(number)[2];
+    }
+    return steps;
+}
+
 } // namespace
 
 class TestHelpPage : public QObject
@@ -44,6 +61,7 @@ private slots:
     void overviewIsTheRoutines();
     void tableShowsTheOverview();
     void chartSaysTheSameFigures();
+    void mapShowsEachStartsSteps();
     void simplePartComesFirstAndReadsEasily();
     void noMarkerIsLeft();
 
@@ -63,25 +81,20 @@ void TestHelpPage::initTestCase()
 void TestHelpPage::overviewIsTheRoutines()
 {
     Overview expected;
-    for (int start = 0; start <= 9999; ++start) {
+    for (int start = 0; start < 10'000; ++start) {
         std::string text = std::to_string(start);
         text.insert(0, 4 - text.size(), '0');
-        if (std::count(text.begin(), text.end(), text.front()) == 4) {
+        const int steps = stepsUntil6174(start);
+        if (steps == 0) {
             expected.refused.push_back(text);
             continue;
-        }
-        int steps = 0;
-        for (int number = start; steps == 0 || number != 6174; ++steps) {
-            number = kaprekarStep(number)[2];
-            if (steps == 0) {
-                expected.firstDifferences.insert(number);
-            }
         }
         QVERIFY2(steps <= Overview::longestRun, text.c_str());
         ++expected.startsBySteps.at(steps);
         if (steps == Overview::longestRun) {
             expected.longestRunStarts.push_back(text);
         }
+        expected.firstDifferences.insert(kaprekarStep(start)[2]);
     }
     QCOMPARE(m_overview.startsBySteps, expected.startsBySteps);
     QCOMPARE(m_overview.refused, expected.refused);
@@ -133,6 +146,52 @@ void TestHelpPage::chartSaysTheSameFigures()
     QCOMPARE(said, expected);
 }
 
+// Each start number's cell has the legend's colour for its steps, and each
+// colour as many cells as the overview counts.
+void TestHelpPage::mapShowsEachStartsSteps()
+{
+    const QRegularExpressionMatch map =
+        QRegularExpression(QStringLiteral("<figure class=\"karte\">(.*?)</figure>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(m_page);
+    QVERIFY(map.hasMatch());
+    const QString figure = map.captured(1);
+    QVERIFY(figure.contains(QStringLiteral("role=\"img\"")));
+    QVERIFY(figure.contains(QStringLiteral("<desc id=\"karte-text\">")));
+
+    QMap<QRgb, QString> legend;
+    const QRegularExpression entry(
+        QStringLiteral("<li><svg[^>]*><rect[^>]*fill=\"(#[0-9a-f]{6})\"/></svg><span>([^<]*)"));
+    for (const QRegularExpressionMatch &match : entry.globalMatch(figure)) {
+        legend.insert(QColor(match.captured(1)).rgb(), match.captured(2));
+    }
+    QStringList labels{QStringLiteral("abgelehnt: vier gleiche Ziffern")};
+    for (int steps = 1; steps <= Overview::longestRun; ++steps) {
+        labels << QString::number(steps) + (steps == 1 ? " Schritt" : " Schritte");
+    }
+    QCOMPARE(legend.size(), labels.size());
+
+    const QRegularExpressionMatch data =
+        QRegularExpression(QStringLiteral("href=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""))
+            .match(figure);
+    QVERIFY(data.hasMatch());
+    const QImage image =
+        QImage::fromData(QByteArray::fromBase64(data.captured(1).toLatin1()), "PNG");
+    QCOMPARE(image.size(), QSize(100, 100));
+    QMap<QString, int> cells;
+    for (int start = 0; start < 10'000; ++start) {
+        const QString label = legend.value(image.pixel(start % 100, start / 100));
+        QCOMPARE(label, labels.at(stepsUntil6174(start)));
+        ++cells[label];
+    }
+    QMap<QString, int> expected;
+    expected.insert(labels.at(0), int(m_overview.refused.size()));
+    for (int steps = 1; steps <= Overview::longestRun; ++steps) {
+        expected.insert(labels.at(steps), m_overview.startsBySteps.at(steps));
+    }
+    QCOMPARE(cells, expected);
+}
+
 // First after the title, and at LIX 35 or below: words per sentence plus the
 // share of words longer than six letters, in per cent. The listing of the
 // steps is not prose and is left out.
@@ -177,5 +236,5 @@ void TestHelpPage::noMarkerIsLeft()
     QVERIFY2(!marker.hasMatch(), qPrintable(marker.captured()));
 }
 
-QTEST_MAIN(TestHelpPage)
+QTEST_GUILESS_MAIN(TestHelpPage)
 #include "tst_helppage.moc"

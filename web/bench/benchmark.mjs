@@ -7,27 +7,18 @@
 // beside this file, put in the page by the build's own last step); the time
 // a 20,000,000-digit entry takes to be refused; and the page's heap after
 // 10,000 commands against after 100.
-import { cp, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
-import { assembleSite, launchBrowser, serveSite, siteFolder, transcript } from '../tests/browser.mjs';
+import { assembleSite, folderSize, launchBrowser, serveSite, siteFolder, transcript } from '../tests/browser.mjs';
 import { layoutStyle } from '../window-layout.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
 const yardstick = Buffer.from(
   (await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)), 'utf8')).replace('@LAYOUT@', layoutStyle()),
 );
-
-async function siteSize(folder) {
-  let bytes = 0;
-  for (const entry of await readdir(folder, { withFileTypes: true })) {
-    const path = join(folder, entry.name);
-    bytes += entry.isDirectory() ? await siteSize(path) : (await stat(path)).size;
-  }
-  return bytes;
-}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -261,7 +252,7 @@ console.log(`both yardsticks answer the transcript's ${typedRuns.length} runs of
 const javascriptFolder = await pageWithoutWebAssembly();
 const javascriptSite = await serveSite({ folder: javascriptFolder, gzip: true });
 try {
-  console.log(`site: ${await siteSize(siteFolder)} bytes in all`);
+  console.log(`site: ${await folderSize(siteFolder)} bytes in all`);
 
   for (const [name, profile] of Object.entries(profiles)) {
     const program = [];

@@ -296,7 +296,7 @@ describe('the help page', { timeout: 120_000 }, () => {
   const flat = (text) => text.replace(/\s+/g, ' ').trim();
   const sheetWith = (printed, text) => printed.findIndex((sheet) => flat(sheet).includes(flat(text)));
 
-  it('prints on A4: the overview\'s table and chart each on one sheet, the worksheet on a sheet of its own, the answers once opened', async () => {
+  it('prints on A4: the overview\'s table, chart and map each on one sheet, the worksheet on a sheet of its own, the answers once opened', async () => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
     await page.goto(helpPage());
@@ -313,6 +313,12 @@ describe('the help page', { timeout: 120_000 }, () => {
     assert.ok(chartSheet >= 0);
     for (const label of chart) {
       assert.ok(flat(printed[chartSheet]).includes(label), `the chart's "${label}" is not on its caption's sheet`);
+    }
+    const map = await page.locator('.karte .legende li').allInnerTexts();
+    const mapSheet = sheetWith(printed, await page.locator('.karte figcaption').innerText());
+    assert.ok(mapSheet >= 0);
+    for (const entry of map) {
+      assert.ok(flat(printed[mapSheet]).includes(flat(entry)), `the map's "${entry}" is not on its caption's sheet`);
     }
     const worksheet = await page.locator('.arbeitsblatt h2').innerText();
     assert.ok(flat(printed[sheetWith(printed, worksheet)]).startsWith(worksheet), 'the worksheet shares its sheet');

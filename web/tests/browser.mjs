@@ -7,7 +7,7 @@ import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
-import { readFile, stat } from 'node:fs/promises';
+import { readdir, readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -24,6 +24,16 @@ export const siteFolder = resolve(
   process.env.ZIFFERWERK_WEB_SITE ?? join(buildFolder, `unpacked/zifferwerk-${process.env.ZIFFERWERK_VERSION}-web`),
 );
 export const pageFolder = join(here, '../page');
+
+// The bytes of every file in a folder and its subfolders.
+export async function folderSize(folder) {
+  let bytes = 0;
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    bytes += entry.isDirectory() ? await folderSize(path) : (await stat(path)).size;
+  }
+  return bytes;
+}
 export const builtCalculation = resolve(process.env.ZIFFERWERK_WEB_CALCULATION ?? join(buildFolder, 'web/zifferwerk.wasm'));
 
 // Runs the build's last step: index.html and the service worker written into

@@ -9,6 +9,7 @@ import { after, before, it } from 'node:test';
 import {
   assembleSite,
   fileUrl,
+  folderSize,
   launchBrowser,
   messages,
   openPage,
@@ -315,4 +316,9 @@ it('has a help page that fits a phone, passes axe\'s best practices and has its 
     assert.match(text, /im Browser/i); // what "beenden" does there
     await context.close();
   }, { log });
+});
+
+it('weighs no more than 100 KB in all its files, the help page with its map included', async () => {
+  const bytes = await folderSize(siteFolder);
+  assert.ok(bytes <= 100_000, `the site is ${bytes} bytes`);
 });
