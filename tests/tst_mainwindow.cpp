@@ -504,13 +504,19 @@ void TestMainWindow::menu()
             captions << "  " + item->text() + " " + item->objectName();
         }
     }
-    const auto item = [](WindowLayout::CaptionName name) {
-        return "  " + caption(name) + " " + layoutCaption(name.text);
-    };
-    QCOMPARE(captions, (QStringList{caption("Programm1"), item("beenden1"), caption("Hilfe1"),
-                                    item("Hilfe2"), item("About1")}));
-    QVERIFY(f.window->findChild<QMenu *>("Programm1"));
-    QVERIFY(f.window->findChild<QMenu *>("Hilfe1"));
+    // The layout's menus, each once with its items under it.
+    QStringList expected;
+    std::string_view menu;
+    for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
+        if (entry.menu != menu) {
+            menu = entry.menu;
+            expected << layoutCaption(WindowLayout::caption(menu));
+            QVERIFY(f.window->findChild<QMenu *>(layoutCaption(menu)));
+        }
+        expected << "  " + layoutCaption(WindowLayout::caption(entry.item)) + " " +
+                        layoutCaption(entry.item);
+    }
+    QCOMPARE(captions, expected);
 }
 
 void TestMainWindow::menuFromTheKeyboard_data()

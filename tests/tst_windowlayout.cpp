@@ -24,8 +24,8 @@ private slots:
     void clientAreaAndText();
     void places_data();
     void places();
-    void captions_data();
     void captions();
+    void menus();
     void modesInOrder();
 };
 
@@ -70,27 +70,42 @@ void TestWindowLayout::places()
              QList<int>({left, top, width, height}));
 }
 
-void TestWindowLayout::captions_data()
-{
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("Form1") << "Zifferwerk";
-    QTest::newRow("Label1") << "Zahl für Berechnung";
-    QTest::newRow("zahl5") << "Startnummer:";
-    QTest::newRow("Button1") << "rechnen";
-    QTest::newRow("RadioGroup1") << "Rechenmöglichkeiten";
-    QTest::newRow("Programm1") << "Programm";
-    QTest::newRow("beenden1") << "beenden";
-    QTest::newRow("Hilfe1") << "?";
-    QTest::newRow("Hilfe2") << "Hilfe";
-    QTest::newRow("About1") << "About";
-}
-
+// Every caption, and no other.
 void TestWindowLayout::captions()
 {
-    QFETCH(QString, caption);
+    QMap<QString, QString> captions;
+    for (const WindowLayout::Caption &control : WindowLayout::captions) {
+        captions.insert(text(control.name), text(control.text));
+    }
+    QCOMPARE(captions, (QMap<QString, QString>{
+                           {"Form1", "Zifferwerk"},
+                           {"Label1", "Zahl für Berechnung"},
+                           {"zahl5", "Startnummer:"},
+                           {"Button1", "rechnen"},
+                           {"RadioGroup1", "Rechenmöglichkeiten"},
+                           {"Programm1", "Programm"},
+                           {"beenden1", "beenden"},
+                           {"Hilfe1", "?"},
+                           {"Hilfe2", "Hilfe"},
+                           {"About1", "About"},
+                       }));
+}
 
-    QCOMPARE(text(WindowLayout::caption(QTest::currentDataTag())), caption);
+// The menus with their items in order, each with its command, and no other.
+void TestWindowLayout::menus()
+{
+    QStringList menus;
+    for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
+        menus << text(entry.menu) + " > " + text(entry.item);
+    }
+    QCOMPARE(menus, (QStringList{"Programm1 > beenden1", "Hilfe1 > Hilfe2", "Hilfe1 > About1"}));
+    using WindowLayout::MenuCommand;
+    QList<MenuCommand> commands;
+    for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
+        commands << entry.command;
+    }
+    QCOMPARE(commands, (QList<MenuCommand>{MenuCommand::beenden1Click, MenuCommand::Hilfe2Click,
+                                           MenuCommand::About1Click}));
 }
 
 void TestWindowLayout::modesInOrder()

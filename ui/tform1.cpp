@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <string_view>
 
 namespace {
@@ -210,7 +209,7 @@ void TForm1::createControls()
     Button1->setFocus();
 }
 
-// The menus as the layout lists them, each item wired to its handler.
+// The menus as the layout lists them, each item wired to its command.
 void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
@@ -218,11 +217,6 @@ void TForm1::createMenu()
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { pressAndReleaseAlt(this); });
 
-    const std::map<std::string_view, void (TForm1::*)()> handlers{
-        {"beenden1", &TForm1::beenden1Click},
-        {"Hilfe2", &TForm1::Hilfe2Click},
-        {"About1", &TForm1::About1Click},
-    };
     QMenu *menu = nullptr;
     for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
         if (!menu || menu->objectName() != shown(entry.menu)) {
@@ -232,7 +226,23 @@ void TForm1::createMenu()
         QAction *item = menu->addAction(shown(WindowLayout::caption(entry.item)));
         item->setObjectName(shown(entry.item));
         item->setMenuRole(QAction::NoRole); // where the layout puts it, on every platform
-        connect(item, &QAction::triggered, this, handlers.at(entry.item));
+        connect(item, &QAction::triggered, this, [this, command = entry.command] { run(command); });
+    }
+}
+
+void TForm1::run(WindowLayout::MenuCommand command)
+{
+    // No default: a command of the layout that this misses fails the build.
+    switch (command) {
+    case WindowLayout::MenuCommand::beenden1Click:
+        beenden1Click();
+        break;
+    case WindowLayout::MenuCommand::Hilfe2Click:
+        Hilfe2Click();
+        break;
+    case WindowLayout::MenuCommand::About1Click:
+        About1Click();
+        break;
     }
 }
 

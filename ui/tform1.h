@@ -4,6 +4,7 @@
 
 #include "calculator.h"
 #include "calcwindow.h"
+#include "windowlayout.h"
 
 #include <QMainWindow>
 
@@ -64,6 +65,8 @@ protected:
 private:
     void createControls();
     void createMenu();
+    // The handler of a menu item's command.
+    void run(WindowLayout::MenuCommand command);
     bool entryTakes(QKeyEvent *event);
     void answerInputMethod(QInputMethodQueryEvent *query) const;
     void takeComposedText(QInputMethodEvent *composed);

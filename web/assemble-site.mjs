@@ -105,7 +105,9 @@ function menuMarkup(captions) {
     `>${captions[`caption:${menu}`]}</button>\n`;
   const items = ({ menu, items }) =>
     `  <div id="${menu}Items" class="menu" role="menu" aria-labelledby="${menu}" hidden>\n` +
-    items.map((item) => `    <button id="${item}" type="button" role="menuitem">${captions[`caption:${item}`]}</button>\n`).join('') +
+    items
+      .map(({ item, command }) => `    <button id="${item}" type="button" role="menuitem" data-command="${command}">${captions[`caption:${item}`]}</button>\n`)
+      .join('') +
     '  </div>\n';
   return (
     '  <div id="MainMenu1" role="menubar" aria-label="Menü">\n' +
@@ -115,7 +117,30 @@ function menuMarkup(captions) {
   ).trimEnd();
 }
 
+// The page binds each menu item's command in app.js's menuCommands, by the
+// command's name in the layout: a command that one of them lacks stops the
+// build here, naming it, rather than leaving an item that does nothing.
+async function checkMenuCommands() {
+  const bound = /^const menuCommands = \{$([\s\S]*?)^\};$/m.exec(await read('app.js'));
+  if (!bound) {
+    throw new Error('app.js binds no menuCommands');
+  }
+  const handled = [...bound[1].matchAll(/^ {2}(\w+):/gm)].map((match) => match[1]);
+  const items = windowLayout.menus.flatMap(({ items }) => items);
+  for (const { item, command } of items) {
+    if (!handled.includes(command)) {
+      throw new Error(`the menu item ${item} has the command ${command}, which app.js's menuCommands lacks`);
+    }
+  }
+  for (const command of handled) {
+    if (!items.some((item) => item.command === command)) {
+      throw new Error(`app.js's menuCommands has ${command}, which no menu item of the layout names`);
+    }
+  }
+}
+
 async function writePage() {
+  await checkMenuCommands();
   const style = compactStyle(layoutStyle() + (await read('style.css')));
   const script = await pageScript();
   const keyFilter = await minified(await read('keyfilter.js'));
@@ -168,5 +193,11 @@ async function writeServiceWorker() {
   await writeFile(join(siteFolder, 'sw.js'), worker);
 }
 
-await writePage();
-await writeServiceWorker();
+// A mistake in the page's files is told in one line, for the build's log.
+try {
+  await writePage();
+  await writeServiceWorker();
+} catch (error) {
+  console.error(`assemble-site: ${error.message}`);
+  process.exit(1);
+}

@@ -251,11 +251,14 @@ function quit() {
   }
 }
 
-new MenuBar(document.getElementById('MainMenu1'), {
-  beenden1: quit,
-  Hilfe2: () => window.open('hilfe.html', '_blank', 'noopener'),
-  About1: () => run(About1Click),
-});
+// What each menu item does, by its command's name in the layout; the build
+// stops where the two differ.
+const menuCommands = {
+  beenden1Click: quit,
+  Hilfe2Click: () => window.open('hilfe.html', '_blank', 'noopener'),
+  About1Click: () => run(About1Click),
+};
+new MenuBar(document.getElementById('MainMenu1'), menuCommands);
 
 // Measuring the viewport, or focusing, while this script runs would lay out
 // the page before its first frame does; both wait for that frame, and come

@@ -3,7 +3,7 @@
 // between items, Escape closes, and the command of an item runs when it is
 // chosen, with the focus back where it was before the menu was entered.
 export class MenuBar {
-  // commands: the function of each menu item, by the item's id.
+  // commands: the function of each menu item, by its data-command.
   constructor(bar, commands) {
     this.bar = bar;
     this.commands = commands;
@@ -116,7 +116,7 @@ export class MenuBar {
     } else {
       top?.focus();
     }
-    this.commands[item.id]?.();
+    this.commands[item.dataset.command]();
   }
 
   onTopKey(event, top) {
