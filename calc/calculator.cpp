@@ -10,8 +10,6 @@
 namespace {
 
 constexpr std::int32_t kaprekarConstant = 6174;
-// The most characters of an entry that a command takes: one for each digit.
-constexpr std::size_t longestEntry = DigitTexts::count;
 
 } // namespace
 

@@ -12,6 +12,10 @@
 class Calculator
 {
 public:
+    // The most characters of an entry that a command takes: one for each
+    // digit. A longer entry is refused with the too-long message.
+    static constexpr std::size_t longestEntry = DigitTexts::count;
+
     explicit Calculator(CalcWindow &window) : m_window(window) {}
 
     // The starting flags, set once when the window has been created.

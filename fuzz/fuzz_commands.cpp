@@ -96,7 +96,8 @@ struct Session
 
 std::string padded(std::string text)
 {
-    text.insert(0, 4 - std::min<std::size_t>(text.size(), 4), '0');
+    constexpr std::size_t digits = DigitTexts::count;
+    text.insert(0, digits - std::min(text.size(), digits), '0');
     return text;
 }
 
@@ -158,7 +159,7 @@ void checkCompute(Session &session)
     if (fresh) {
         events.take(Event::clear);
     }
-    if (entry.size() > 4 || entry.empty()) {
+    if (entry.size() > Calculator::longestEntry || entry.empty()) {
         if (!entry.empty()) {
             events.take(Event::message, WindowTexts::tooLongMessage);
             events.take(Event::entry, std::string("1"));

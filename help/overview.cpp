@@ -1,5 +1,6 @@
 #include "overview.h"
 
+#include "calculator.h"
 #include "replay.h"
 #include "windowtexts.h"
 
@@ -17,6 +18,9 @@ bool onlyBox(const Replay &run, std::string_view text)
 
 Overview computeOverview()
 {
+    static_assert(Calculator::longestEntry >= DigitTexts::count,
+                  "the overview runs every start number of four digits, which the longest entry "
+                  "that a command takes must allow");
     Overview overview;
     for (int number = 0; number < Overview::starts; ++number) {
         std::string start = std::to_string(number);

@@ -721,7 +721,8 @@ void TestMainWindow::announcesEachCommandsStepsOnce_data()
         << int(CalcWindow::oneStepPerCommand) << QStringList{"1", "24"}
         << QStringList{"Startnummer: 1. Schritt 1: 1000 minus 1 gleich 999.",
                        "Startnummer: 24. Schritt 2: 9990 minus 999 gleich 8991."};
-    QTest::newRow("refused") << int(CalcWindow::oneStepPerCommand) << QStringList{"12345"}
+    const QJsonObject tooLong = transcriptRuns().value("too long").toObject();
+    QTest::newRow("refused") << tooLong.value("mode").toInt() << texts(tooLong.value("entries"))
                              << QStringList{};
 }
 

@@ -7,9 +7,14 @@
 # own, and every setting in FOLDER.
 #   screen-reader.sh window PROGRAM FOLDER
 #   screen-reader.sh page FIREFOX PAGE_URL FOLDER
+# The calculation's messages come from its transcript, ZIFFERWERK_TRANSCRIPT.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 kind=$1
 folder=${*: -1}
+# Orca is written in Python: where it is installed, so is python3.
+end_message=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["messages"]["end"])' \
+    "${ZIFFERWERK_TRANSCRIPT:?the transcript of the calculation}") ||
+    fail "cannot read the end message from $ZIFFERWERK_TRANSCRIPT"
 
 # Orca runs once for each user: where one runs already (a person's own),
 # this check cannot start its own beside it. On a developer's desktop it
@@ -193,11 +198,11 @@ for step in "${steps[@]}"; do
     hear "$said_as$step"
 done
 if [ "$kind" = window ]; then
-    hear 'Ende des Algorithmus erreicht.'
+    hear "$end_message"
 else
     xdotool key Return
     hear 'OK push button.'
-    hear 'Ende des Algorithmus erreicht. Zuvor: Schritt 5: 8532 minus 2358 gleich 6174.'
+    hear "$end_message Zuvor: Schritt 5: 8532 minus 2358 gleich 6174."
 fi
 for step in "${steps[@]}"; do
     said_once "$said_as$step" || fail "said more than once: $step"

@@ -9,6 +9,7 @@
 //                  "linesAtFirstBox": the list while the first box shows,
 //                  "boxes": [{"text", "error"}], "entryAfter",
 //                  "startNumber": null where the command never set it}}}
+#include "calculator.h"
 #include "calcwindow.h"
 #include "replay.h"
 #include "windowtexts.h"
@@ -57,6 +58,9 @@ struct Run
     std::vector<std::string> entries;
 };
 
+// One digit more than a command takes: 12345 for entries of four.
+const std::string tooLongEntry = std::string("1234567890").substr(0, Calculator::longestEntry + 1);
+
 // Each run starts in a window just opened, and gives one command after each
 // entry, which a person types or pastes; what each gives is the
 // calculation's to say. The pasted texts go on with a number after the error.
@@ -65,7 +69,7 @@ const Run runs[] = {
     {"one step of 6174", CalcWindow::oneStepPerCommand, {"6174"}},
     {"all steps of 0014", CalcWindow::allStepsAtOnce, {"0014"}},
     {"empty", CalcWindow::allStepsAtOnce, {""}},
-    {"too long", CalcWindow::oneStepPerCommand, {"12345"}},
+    {"too long", CalcWindow::oneStepPerCommand, {tooLongEntry}},
     {"four equal digits", CalcWindow::allStepsAtOnce, {"5555"}},
     {"pasted blank", CalcWindow::oneStepPerCommand, {" 12", "2111"}},
     {"pasted letter", CalcWindow::oneStepPerCommand, {"12a", "2111"}},

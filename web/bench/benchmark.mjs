@@ -7,7 +7,7 @@
 // beside this file, put in the page by the build's own last step); the time
 // a 20,000,000-digit entry takes to be refused; and the page's heap after
 // 10,000 commands against after 100.
-import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,9 +16,11 @@ import { assembleSite, folderSize, launchBrowser, serveSite, siteFolder, transcr
 import { layoutStyle } from '../window-layout.mjs';
 
 const loads = Number(process.env.LOADS ?? 20);
-const yardstick = Buffer.from(
-  (await readFile(fileURLToPath(new URL('no-webassembly.html', import.meta.url)), 'utf8')).replace('@LAYOUT@', layoutStyle()),
-);
+// The yardsticks show the calculation's own messages, from its transcript.
+const { end, tooLong, invalid } = transcript.messages;
+const withMessages = (source) => source.replace('@MESSAGES@', JSON.stringify({ end, tooLong, invalid }));
+const yardstickSource = (name) => readFile(fileURLToPath(new URL(name, import.meta.url)), 'utf8').then(withMessages);
+const yardstick = Buffer.from((await yardstickSource('no-webassembly.html')).replace('@LAYOUT@', layoutStyle()));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -168,7 +170,11 @@ const refusalTime = (page, digits) =>
 async function pageWithoutWebAssembly() {
   const folder = await mkdtemp(join(tmpdir(), 'zifferwerk-javascript-'));
   await cp(siteFolder, folder, { recursive: true });
-  await assembleSite(folder, { calculation: fileURLToPath(new URL('calculation.js', import.meta.url)) });
+  const standInFolder = await mkdtemp(join(tmpdir(), 'zifferwerk-stand-in-'));
+  const standIn = join(standInFolder, 'calculation.js');
+  await writeFile(standIn, await yardstickSource('calculation.js'));
+  await assembleSite(folder, { calculation: standIn });
+  await rm(standInFolder, { recursive: true, force: true });
   return folder;
 }
 
@@ -183,7 +189,7 @@ const expectedOf = (run) =>
 async function javascriptAgrees() {
   // A module for the page, beside no package.json that says so: imported as
   // its text, which every Node.js reads as a module.
-  const source = await readFile(fileURLToPath(new URL('calculation.js', import.meta.url)), 'utf8');
+  const source = await yardstickSource('calculation.js');
   const { startCalculation } = await import(`data:text/javascript,${encodeURIComponent(source)}`);
   for (const [name, run] of typedRuns) {
     const lines = [];

@@ -2,7 +2,10 @@
 // JavaScript, in place of the WebAssembly and page/calculation.js and with
 // the same startCalculation, so that the page itself can be measured without
 // WebAssembly. It tells the page's own functions what it does, as the
-// WebAssembly does.
+// WebAssembly does. Its messages are the calculation's own, which the
+// benchmark writes in for @MESSAGES@ from the transcript.
+const messages = @MESSAGES@;
+
 export function startCalculation(page) {
   const state = { current: 0, stepno: 0, running: false, valid: true };
   let entry = '';
@@ -29,7 +32,7 @@ export function startCalculation(page) {
     page.stepListed(`Schritt ${state.stepno}: ${big} minus ${small} gleich ${state.current}`);
     state.stepno += 1;
     if (digits.every((digit) => digit === digits[0])) {
-      showMessage('           Zahl ungültig             ');
+      showMessage(messages.invalid);
       state.current = 6174;
       page.clearStepLines();
       state.valid = false;
@@ -46,7 +49,7 @@ export function startCalculation(page) {
       Object.assign(state, { running: true, stepno: 1 });
     }
     if (entry.length > 4) {
-      showMessage('Die Zahl darf maximal 4 Stellen lang sein');
+      showMessage(messages.tooLong);
       entry = '1';
       page.setEntry('1');
     } else if (entry) {
@@ -56,7 +59,7 @@ export function startCalculation(page) {
       } while (mode !== 0 && state.current !== 6174);
     }
     if (state.current === 6174 && state.valid) {
-      showMessage('Ende des Algorithmus erreicht.');
+      showMessage(messages.end);
       Object.assign(state, { current: 0, running: false });
     }
   }

@@ -474,7 +474,7 @@ describe('message boxes', { timeout: 300_000 }, () => {
     assert.equal(scrolledDown, true);
     await page.keyboard.press('Enter');
     await settle(page);
-    await page.fill('#Edit1', '12345');
+    await page.fill('#Edit1', transcript.runs['too long'].entries[0]);
     await page.click('#Button1');
     await page.waitForSelector('#message[open]');
     const box = await page.evaluate(() => {
