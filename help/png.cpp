@@ -95,7 +95,9 @@ std::string indexedPng(int width, int height, const std::vector<Colour> &palette
                 if (column >= width) {
                     return 0;
                 }
-                const std::uint8_t value = pixels[static_cast<std::size_t>(y * width + column)];
+                const std::uint8_t value =
+                    pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(column)];
                 if (value >= palette.size()) {
                     throw std::invalid_argument("a pixel's colour is not in the palette");
                 }
