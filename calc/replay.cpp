@@ -6,10 +6,12 @@
 
 namespace {
 
-class RecordingWindow : public CalcWindow
+// A window that writes what the calculation shows into a Replay, and stops a
+// command that lists more steps than a run takes.
+class ReplayWindow : public CalcWindow
 {
 public:
-    explicit RecordingWindow(Replay &replay) : m_replay(replay) {}
+    explicit ReplayWindow(Replay &replay) : m_replay(replay) {}
 
     void setMode(int mode) { m_mode = mode; }
 
@@ -65,7 +67,7 @@ std::string RunWithoutEnd::what() const
 Replay replay(const std::vector<ReplayedCommand> &commands)
 {
     Replay result;
-    RecordingWindow window(result);
+    ReplayWindow window(result);
     Calculator calculator(window);
     calculator.FormCreate();
     for (const ReplayedCommand &command : commands) {

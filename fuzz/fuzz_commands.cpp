@@ -41,7 +41,8 @@ struct Event
     StepFigures figures;
 };
 
-class RecordingWindow : public CalcWindow
+// A window that keeps every call of the calculation, in order, as an event.
+class EventWindow : public CalcWindow
 {
 public:
     std::string entry = "1";
@@ -88,7 +89,7 @@ public:
 
 struct Session
 {
-    std::unique_ptr<RecordingWindow> window = std::make_unique<RecordingWindow>();
+    std::unique_ptr<EventWindow> window = std::make_unique<EventWindow>();
     std::unique_ptr<Calculator> calculator = std::make_unique<Calculator>(*window);
 
     Session() { calculator->FormCreate(); }
@@ -139,7 +140,7 @@ private:
 
 void checkCompute(Session &session)
 {
-    RecordingWindow &window = *session.window;
+    EventWindow &window = *session.window;
     const TCalcState before = session.calculator->state();
     const std::string entry = Windows1252::fromUtf8(window.entry);
     const std::size_t listBefore = window.list.size();
@@ -234,7 +235,7 @@ void checkCompute(Session &session)
 
 void checkAbout(Session &session)
 {
-    RecordingWindow &window = *session.window;
+    EventWindow &window = *session.window;
     const TCalcState before = session.calculator->state();
     window.events.clear();
     window.entryReads = 0;
@@ -270,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Session session;
     std::size_t commands = 0;
     while (!script.empty() && commands++ < mostCommands) {
-        RecordingWindow &window = *session.window;
+        EventWindow &window = *session.window;
         switch (next()) {
         case 'E': {
             const std::size_t end = std::min(script.find('\n'), script.size());

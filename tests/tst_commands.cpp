@@ -340,7 +340,7 @@ void TestCommands::help()
         QVERIFY(QFileInfo(m_openedUrls.at(0).toLocalFile()).isAbsolute());
     } else {
         QVERIFY(m_openedUrls.isEmpty());
-        QCOMPARE(f.messages.texts(), QStringList{shown(WindowTexts::helpPageMissingMessage)});
+        QCOMPARE(f.messages.texts(), QStringList{toQString(WindowTexts::helpPageMissingMessage)});
         QCOMPARE(f.messages.boxes.at(0).icon, QMessageBox::NoIcon);
     }
     // The calculator stays as it was.

@@ -22,7 +22,7 @@ QStringList shownAll(const std::vector<std::string> &texts)
 {
     QStringList result;
     for (const std::string &text : texts) {
-        result << shown(text);
+        result << toQString(text);
     }
     return result;
 }
@@ -31,7 +31,7 @@ QStringList boxTexts(const Replay &replay)
 {
     QStringList result;
     for (const ReplayedBox &box : replay.boxes) {
-        result << shown(box.text);
+        result << toQString(box.text);
     }
     return result;
 }
@@ -77,9 +77,9 @@ void TestHostileInput::pastedInMidRun()
 
     const Replay expected = replayed({"2111", pasted}, 0);
     QCOMPARE(f.messages.texts(), boxTexts(expected));
-    QCOMPARE(f.entry->text(), shown(expected.entryAfter));
+    QCOMPARE(f.entry->text(), toQString(expected.entryAfter));
     QCOMPARE(f.lines(), shownAll(expected.lines));
-    QCOMPARE(f.startNumber->text(), shown(expected.startNumber.value_or("")));
+    QCOMPARE(f.startNumber->text(), toQString(expected.startNumber.value_or("")));
 }
 
 void TestHostileInput::pastedAtStart_data()

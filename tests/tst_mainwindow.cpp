@@ -27,15 +27,10 @@
 
 namespace {
 
-// The captions as the layout gives them, which both windows show.
-QString layoutCaption(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+// A caption as the layout gives it, which both windows show.
 QString caption(WindowLayout::CaptionName name)
 {
-    return layoutCaption(WindowLayout::caption(name.text));
+    return toQString(WindowLayout::caption(name.text));
 }
 
 // What the platform's accessibility bridge hands its screen readers as
@@ -140,8 +135,8 @@ void TestMainWindow::startingState()
     QCOMPARE(f.startNumber->text(), "0");
     QCOMPARE(f.list->count(), 0);
     QVERIFY(f.modes.at(0)->isChecked());
-    QCOMPARE(f.modes.at(0)->text(), layoutCaption(WindowLayout::modes.at(0)));
-    QCOMPARE(f.modes.at(1)->text(), layoutCaption(WindowLayout::modes.at(1)));
+    QCOMPARE(f.modes.at(0)->text(), toQString(WindowLayout::modes.at(0)));
+    QCOMPARE(f.modes.at(1)->text(), toQString(WindowLayout::modes.at(1)));
     QCOMPARE(f.button->text(), caption("Button1"));
     QCOMPARE(f.window->findChild<QLabel *>("Label1")->text(), caption("Label1"));
     QCOMPARE(f.window->findChild<QLabel *>("zahl5")->text(), caption("zahl5"));
@@ -169,7 +164,7 @@ void TestMainWindow::toolkitSpeaksGermanInTheWindowsFont()
 {
     const QFont before = QApplication::font();
     QTranslator toolkitTexts;
-    const bool german = Toolkit::speakLikeTheWindow(toolkitTexts);
+    const bool german = Toolkit::useGermanTextsAndTheWindowFont(toolkitTexts);
     const auto restore = qScopeGuard([&] {
         QApplication::removeTranslator(&toolkitTexts);
         QApplication::setFont(before);
@@ -214,7 +209,7 @@ void TestMainWindow::layout_data()
     // Every control of the layout; labels size themselves to their captions
     // and have only their places in it.
     for (const WindowLayout::Place &place : WindowLayout::controls) {
-        const QString name = shown(place.name);
+        const QString name = toQString(place.name);
         QTest::newRow(qPrintable(name))
             << name << QRect(place.left, place.top, place.width, place.height);
     }
@@ -270,7 +265,7 @@ void TestMainWindow::windowFollowsTheDesktopsTextSize()
     QCOMPARE(QFontInfo(f.startNumber->font()).pixelSize(), scaled(WindowLayout::textSize));
     QCOMPARE(QFontInfo(f.window->menuBar()->font()).pixelSize(), scaled(WindowLayout::textSize));
     for (const WindowLayout::Place &place : WindowLayout::controls) {
-        auto *control = f.window->findChild<QWidget *>(shown(place.name));
+        auto *control = f.window->findChild<QWidget *>(toQString(place.name));
         if (place.width > 0) {
             QCOMPARE(control->geometry(), QRect(scaled(place.left), scaled(place.top),
                                                 scaled(place.width), scaled(place.height)));
@@ -510,11 +505,11 @@ void TestMainWindow::menu()
     for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
         if (entry.menu != menu) {
             menu = entry.menu;
-            expected << layoutCaption(WindowLayout::caption(menu));
-            QVERIFY(f.window->findChild<QMenu *>(layoutCaption(menu)));
+            expected << toQString(WindowLayout::caption(menu));
+            QVERIFY(f.window->findChild<QMenu *>(toQString(menu)));
         }
-        expected << "  " + layoutCaption(WindowLayout::caption(entry.item)) + " " +
-                        layoutCaption(entry.item);
+        expected << "  " + toQString(WindowLayout::caption(entry.item)) + " " +
+                        toQString(entry.item);
     }
     QCOMPARE(captions, expected);
 }

@@ -100,7 +100,7 @@ void TestSoak::tenThousandCommands()
             if (box.icon == QMessageBox::Critical) {
                 ++errorsSinceRunBegan;
                 ++errorReports;
-            } else if (box.text == shown(WindowTexts::endMessage)) {
+            } else if (box.text == toQString(WindowTexts::endMessage)) {
                 ++endMessages;
             }
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "messageboxwatcher.h"
+#include "qtstring.h"
 #include "tform1.h"
 #include "windowtexts.h"
 
@@ -16,12 +17,6 @@
 
 #include <memory>
 #include <string_view>
-
-// One of the calculation's texts as the window shows it.
-inline QString shown(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct WindowFixture
 {

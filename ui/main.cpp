@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIFFERWERK_APP_ID));
 
     QTranslator toolkitTexts;
-    Toolkit::speakLikeTheWindow(toolkitTexts);
+    Toolkit::useGermanTextsAndTheWindowFont(toolkitTexts);
     application.setWindowIcon(programIcon());
 
     TForm1 Form1;

@@ -3,6 +3,7 @@
 #include "accessibleentry.h"
 #include "announcement.h"
 #include "messageboxes.h"
+#include "qtstring.h"
 #include "windowlayout.h"
 #include "windowstyle.h"
 #include "windowtexts.h"
@@ -69,16 +70,9 @@ constexpr char16_t backspaceKey = 8;
 
 const QString helpFileName = QStringLiteral("hilfe.html");
 
-// The calculation's texts and the layout's captions in the window, and the
-// window's in the calculation: UTF-8 all.
-QString shown(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString caption(WindowLayout::CaptionName name)
 {
-    return shown(WindowLayout::caption(name.text));
+    return toQString(WindowLayout::caption(name.text));
 }
 
 // F10 does what Alt does: the menu bar has no public call for that, so it is
@@ -190,7 +184,7 @@ void TForm1::createControls()
     modeLayout->setContentsMargins(scaled(8), scaled(4), scaled(4), scaled(4));
     m_modes = new QButtonGroup(this);
     for (int index : {CalcWindow::oneStepPerCommand, CalcWindow::allStepsAtOnce}) {
-        auto *mode = new QRadioButton(shown(WindowLayout::modes.at(index)), RadioGroup1);
+        auto *mode = new QRadioButton(toQString(WindowLayout::modes.at(index)), RadioGroup1);
         m_modes->addButton(mode, index);
         modeLayout->addWidget(mode);
     }
@@ -219,12 +213,12 @@ void TForm1::createMenu()
 
     QMenu *menu = nullptr;
     for (const WindowLayout::MenuItem &entry : WindowLayout::menuItems) {
-        if (!menu || menu->objectName() != shown(entry.menu)) {
-            menu = MainMenu1->addMenu(shown(WindowLayout::caption(entry.menu)));
-            menu->setObjectName(shown(entry.menu));
+        if (!menu || menu->objectName() != toQString(entry.menu)) {
+            menu = MainMenu1->addMenu(toQString(WindowLayout::caption(entry.menu)));
+            menu->setObjectName(toQString(entry.menu));
         }
-        QAction *item = menu->addAction(shown(WindowLayout::caption(entry.item)));
-        item->setObjectName(shown(entry.item));
+        QAction *item = menu->addAction(toQString(WindowLayout::caption(entry.item)));
+        item->setObjectName(toQString(entry.item));
         item->setMenuRole(QAction::NoRole); // where the layout puts it, on every platform
         connect(item, &QAction::triggered, this, [this, command = entry.command] { run(command); });
     }
@@ -253,28 +247,28 @@ std::string TForm1::entryText() const
 
 void TForm1::setEntryText(const std::string &text)
 {
-    Edit1->setText(shown(text));
+    Edit1->setText(toQString(text));
 }
 
 void TForm1::setStartNumberCaption(const std::string &caption)
 {
     // A new start number is said before the steps, as the window labels it.
-    if (zahl1->text() != shown(caption)) {
-        m_unannounced.append(zahl5->text() + u' ' + shown(caption));
+    if (zahl1->text() != toQString(caption)) {
+        m_unannounced.append(zahl5->text() + u' ' + toQString(caption));
     }
-    zahl1->setText(shown(caption));
+    zahl1->setText(toQString(caption));
     zahl1->adjustSize();
 }
 
 void TForm1::addStepLine(const std::string &line)
 {
-    auto *item = new QListWidgetItem(shown(line), ListBox1);
+    auto *item = new QListWidgetItem(toQString(line), ListBox1);
     item->setSizeHint(QSize(ListBox1->viewport()->width(), scaled(WindowLayout::lineHeight)));
 }
 
 void TForm1::stepListed(const StepFigures &step)
 {
-    m_unannounced.append(shown(WindowTexts::stepSentence(step)));
+    m_unannounced.append(toQString(WindowTexts::stepSentence(step)));
 }
 
 // Says it all at once, when the command is done or a box comes:
@@ -300,13 +294,13 @@ int TForm1::modeIndex() const
 void TForm1::showMessage(const std::string &text)
 {
     announceWhatHappened();
-    MessageBoxes::showMessage(shown(text));
+    MessageBoxes::showMessage(toQString(text));
 }
 
 void TForm1::showErrorReport(const std::string &text)
 {
     announceWhatHappened();
-    MessageBoxes::showErrorReport(shown(text));
+    MessageBoxes::showErrorReport(toQString(text));
 }
 
 void TForm1::Button1Click()
@@ -345,7 +339,7 @@ void TForm1::Hilfe2Click()
     // Looked for in the current directory, where the program was started.
     const QFileInfo help(helpFileName);
     if (!help.isFile()) {
-        MessageBoxes::showMessage(shown(WindowTexts::helpPageMissingMessage));
+        MessageBoxes::showMessage(toQString(WindowTexts::helpPageMissingMessage));
         return;
     }
     // Handed over as a URL, never through a shell or a command line.

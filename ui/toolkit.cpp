@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool Toolkit::speakLikeTheWindow(QTranslator &toolkitTexts)
+bool Toolkit::useGermanTextsAndTheWindowFont(QTranslator &toolkitTexts)
 {
     QApplication::setFont(TForm1::windowFont());
     if (!toolkitTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

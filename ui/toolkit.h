@@ -9,6 +9,6 @@ namespace Toolkit {
 // of the program, whatever the desktop's language, from the translator given,
 // which must outlive the window; and the window's font for the message boxes
 // too. False where the German texts are not there.
-bool speakLikeTheWindow(QTranslator &toolkitTexts);
+bool useGermanTextsAndTheWindowFont(QTranslator &toolkitTexts);
 
 } // namespace Toolkit

@@ -121,21 +121,21 @@ const stepList = {
 // calculation's sentence ("Schritt 3: 8721 minus 1278 gleich 7443"), said
 // politely when the command's lines are listed, and again in the box that
 // follows them.
-const steps = {
+const announcer = {
   sentences: [],
   take(sentence) {
-    steps.sentences.push(sentence);
+    announcer.sentences.push(sentence);
   },
   showStartNumber(text) {
     if (zahl1.value !== text) {
-      steps.sentences.push(`${zahl5.textContent} ${text}`);
+      announcer.sentences.push(`${zahl5.textContent} ${text}`);
     }
     zahl1.value = text;
   },
   // Says the sentences gathered since the last time; returns them.
   announce() {
-    const said = steps.sentences.join('. ');
-    steps.sentences = [];
+    const said = announcer.sentences.join('. ');
+    announcer.sentences = [];
     if (said) {
       announcement.textContent = `${said}.`;
     }
@@ -147,15 +147,15 @@ const steps = {
 // message box waits for the user before what comes after it is shown.
 let changes = [];
 
-// What the calculation calls.
-const page = {
+// The window as the calculation sees it: what it calls.
+const calcWindow = {
   setEntry: (text) => changes.push(() => (Edit1.value = text)),
-  setStartNumber: (text) => changes.push(() => steps.showStartNumber(text)),
+  setStartNumber: (text) => changes.push(() => announcer.showStartNumber(text)),
   addStepLine: (line) => changes.push(() => stepList.add(line)),
-  stepListed: (sentence) => changes.push(() => steps.take(sentence)),
+  stepListed: (sentence) => changes.push(() => announcer.take(sentence)),
   clearStepLines: () => changes.push(() => stepList.clear()),
   showMessage: (text, error) =>
-    changes.push(() => messageBox.show(text, { error, context: steps.announce() })),
+    changes.push(() => messageBox.show(text, { error, context: announcer.announce() })),
 };
 
 const modeIndex = () => Number(RadioGroup1.querySelector('input:checked')?.value ?? 0);
@@ -208,7 +208,7 @@ async function run(command) {
     for (const change of changes) {
       await change();
     }
-    steps.announce();
+    announcer.announce();
   } catch (error) {
     await reportFailure(error);
   } finally {
@@ -277,7 +277,7 @@ async function startWindow() {
     }
   });
   try {
-    calculation = await startCalculation(page);
+    calculation = await startCalculation(calcWindow);
   } catch (error) {
     console.error(error);
     Button1.disabled = true;
