@@ -116,6 +116,7 @@ private slots:
     void errorReport_data();
     void errorReport();
     void about();
+    void helpPageMissingMessage();
     void entryReadOncePerCommand_data();
     void entryReadOncePerCommand();
     void entryCountedInCodePageCharacters_data();
@@ -491,6 +492,14 @@ void TestCalculator::errorReport()
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, report);
     QCOMPARE(QByteArray::fromStdString(WindowTexts::errorReport(message.toStdString())), report);
+}
+
+// Shown by the window's "Hilfe", not by the calculation, but one of its texts.
+void TestCalculator::helpPageMissingMessage()
+{
+    QCOMPARE(QByteArray(WindowTexts::helpPageMissingMessage.data(),
+                        qsizetype(WindowTexts::helpPageMissingMessage.size())),
+             "Die Datei \"hilfe.html\" kann nicht gefunden werden.");
 }
 
 void TestCalculator::about()

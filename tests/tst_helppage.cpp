@@ -3,6 +3,7 @@
 // and reads easily; nothing of its template is left over.
 #include "kaprekarstep.h"
 #include "overview.h"
+#include "windowtexts.h"
 
 #include <QtTest>
 
@@ -28,10 +29,33 @@ QString textOf(QString html)
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
-// "10.000" as a number.
-int germanNumber(QString text)
+// A count as German writes it, "2.400", and a share of the whole, "24,0 %",
+// rounded to the nearest tenth.
+QString german(int number)
 {
-    return text.remove('.').toInt();
+    return QLocale(QLocale::German).toString(number);
+}
+
+QString share(int part, int whole)
+{
+    const int tenths = qRound(1000.0 * part / whole);
+    return QString::number(tenths / 10) + "," + QString::number(tenths % 10) +
+           QStringLiteral("\u00a0%");
+}
+
+// "a, b und c"
+QString listed(const QStringList &items)
+{
+    return items.size() < 2 ? items.join("")
+                            : items.mid(0, items.size() - 1).join(", ") + " und " + items.last();
+}
+
+QString escaped(QString text)
+{
+    return text.replace('&', "&amp;")
+        .replace('<', "&lt;")
+        .replace('>', "&gt;")
+        .replace('"', "&quot;");
 }
 
 // The steps from a start number to 6174, worked out without the calculator;
@@ -61,6 +85,9 @@ private slots:
     void overviewIsTheRoutines();
     void tableShowsTheOverview();
     void chartSaysTheSameFigures();
+    void listsNameTheirNumbers();
+    void messagesAreShownWhole();
+    void firstStepIsListedAsTheWindowListsIt();
     void mapShowsEachStartsSteps();
     void simplePartComesFirstAndReadsEasily();
     void noMarkerIsLeft();
@@ -102,6 +129,7 @@ void TestHelpPage::overviewIsTheRoutines()
     QCOMPARE(m_overview.firstDifferences, expected.firstDifferences);
 }
 
+// Each row's count and share as the page writes them.
 void TestHelpPage::tableShowsTheOverview()
 {
     const QRegularExpressionMatch table =
@@ -110,40 +138,103 @@ void TestHelpPage::tableShowsTheOverview()
             .match(m_page);
     QVERIFY(table.hasMatch());
     QVERIFY(table.captured(1).contains(QStringLiteral("<caption>")));
-    QMap<QString, int> rows;
+    QStringList rows;
     const QRegularExpression row(
-        QStringLiteral("<tr><th scope=\"row\">([^<]*)</th><td>([0-9.]+)</td>"));
+        QStringLiteral("<tr><th scope=\"row\">([^<]*)</th><td>([^<]*)</td><td>([^<]*)</td>"));
     for (const QRegularExpressionMatch &match : row.globalMatch(table.captured(1))) {
-        rows.insert(match.captured(1), germanNumber(match.captured(2)));
+        rows << match.captured(1) + " | " + match.captured(2) + " | " + match.captured(3);
     }
-    QMap<QString, int> expected;
+    const int total = 10'000;
+    QStringList expected;
     for (int steps = 1; steps <= Overview::longestRun; ++steps) {
-        expected.insert(QString::number(steps), m_overview.startsBySteps.at(steps));
+        const int starts = m_overview.startsBySteps.at(steps);
+        expected << QString::number(steps) + " | " + german(starts) + " | " + share(starts, total);
     }
-    expected.insert(QStringLiteral("abgelehnt: vier gleiche Ziffern"),
-                    int(m_overview.refused.size()));
-    expected.insert(QStringLiteral("zusammen"), 10'000);
+    const int refused = int(m_overview.refused.size());
+    expected << "abgelehnt: vier gleiche Ziffern | " + german(refused) + " | " +
+                    share(refused, total)
+             << "zusammen | 10.000 | 100,0\u00a0%";
     QCOMPARE(rows, expected);
 }
 
+// A bar for each number of steps, as tall against the tallest as its count
+// against the largest, with its count above it and its steps below it; the
+// text alternative says the same figures.
 void TestHelpPage::chartSaysTheSameFigures()
 {
-    QCOMPARE(m_page.count(QStringLiteral("<rect class=\"balken\"")), Overview::longestRun);
+    const int largest =
+        *std::max_element(m_overview.startsBySteps.begin(), m_overview.startsBySteps.end());
+    QStringList bars;
+    const QRegularExpression bar(
+        QStringLiteral("<rect class=\"balken\"[^>]* height=\"(\\d+)\"/>\\s*"
+                       "<text[^>]*>([^<]*)</text>\\s*<text[^>]*>([^<]*)</text>"));
+    for (const QRegularExpressionMatch &match : bar.globalMatch(m_page)) {
+        bars << match.captured(3) + ": " + match.captured(2) + ", " + match.captured(1);
+    }
+    QStringList expectedBars;
+    QStringList expectedSaid;
+    for (int steps = 1; steps <= Overview::longestRun; ++steps) {
+        const int starts = m_overview.startsBySteps.at(steps);
+        expectedBars << QString::number(steps) + ": " + german(starts) + ", " +
+                            QString::number(qRound(180.0 * starts / largest));
+        expectedSaid << QString::number(steps) + (steps == 1 ? " Schritt: " : " Schritte: ") +
+                            german(starts);
+    }
+    QCOMPARE(bars, expectedBars);
+
     const QRegularExpressionMatch desc =
         QRegularExpression(QStringLiteral("<desc id=\"diagramm-text\">([^<]*)</desc>"))
             .match(m_page);
     QVERIFY(desc.hasMatch());
-    QStringList said;
-    const QRegularExpression figure(QStringLiteral("(\\d) Schritte?: ([0-9.]+)"));
-    for (const QRegularExpressionMatch &match : figure.globalMatch(desc.captured(1))) {
-        said << match.captured(1) + "=" + QString::number(germanNumber(match.captured(2)));
+    QVERIFY2(desc.captured(1).contains(listed(expectedSaid)), qPrintable(desc.captured(1)));
+}
+
+// The page's lists of numbers, each as a sentence lists them.
+void TestHelpPage::listsNameTheirNumbers()
+{
+    QStringList refused;
+    for (int digit = 0; digit <= 9; ++digit) {
+        refused << QString(4, QChar('0' + digit));
     }
-    QStringList expected;
-    for (int steps = 1; steps <= Overview::longestRun; ++steps) {
-        expected << QString::number(steps) + "=" +
-                        QString::number(m_overview.startsBySteps.at(steps));
+    QVERIFY2(m_page.contains(listed(refused)), qPrintable(listed(refused)));
+    const QStringList smallest{"0014", "0015", "0016", "0025", "0041"};
+    QVERIFY(m_page.contains("kleinsten von ihnen sind " + listed(smallest) + "."));
+    QVERIFY(m_page.contains("Die kleinsten sind " + listed(smallest) + "."));
+    QStringList differences;
+    for (const int difference : m_overview.firstDifferences) {
+        differences << QString::number(difference);
     }
-    QCOMPARE(said, expected);
+    QVERIFY(m_page.contains(listed(differences)));
+}
+
+// Each message in the table of messages, as the window shows it, but for the
+// blanks around "Zahl ungültig" and the text that a conversion error names.
+void TestHelpPage::messagesAreShownWhole()
+{
+    QStringList cells;
+    const QRegularExpression cell(QStringLiteral("<tr><td>([^<]*)</td>\\s*<td>"));
+    for (const QRegularExpressionMatch &match : cell.globalMatch(m_page)) {
+        cells << match.captured(1);
+    }
+    for (const std::string_view message : {WindowTexts::endMessage, WindowTexts::tooLongMessage,
+                                           WindowTexts::helpPageMissingMessage}) {
+        const QString text = escaped(QString::fromUtf8(message.data(), qsizetype(message.size())));
+        QVERIFY2(cells.contains(text), qPrintable(text));
+    }
+    QVERIFY(cells.contains(QStringLiteral("Zahl ungültig")));
+    QVERIFY(cells.contains(QStringLiteral("'…' ist kein gültiger Integerwert.")));
+}
+
+// The six lines of the first step of 1, as the window lists them.
+void TestHelpPage::firstStepIsListedAsTheWindowListsIt()
+{
+    const auto [big, small, difference] = kaprekarStep(1);
+    const QString lines =
+        QStringList{
+            "Schritt 1",   "  " + QString::number(big),        "- " + QString::number(small),
+            "-----------", "  " + QString::number(difference), " "}
+            .join('\n');
+    QVERIFY2(m_page.contains("<pre>" + lines + "</pre>"), qPrintable(lines));
 }
 
 // Each start number's cell has the legend's colour for its steps, and each
