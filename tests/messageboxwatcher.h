@@ -14,7 +14,7 @@ struct ShownBox
     QString title;
     QString text;
     QMessageBox::Icon icon;
-    QStringList buttons;
+    QStringList buttons; // "OK", or "OK with an icon"
     bool modal;
     QString probe; // what the probe saw while the box was shown
 };
@@ -61,8 +61,9 @@ protected:
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (box && event->type() == QEvent::Show) {
             QStringList buttons;
+            // A button as it shows: its text, and an icon where it has one.
             for (const QAbstractButton *button : box->buttons()) {
-                buttons << button->text();
+                buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
             }
             boxes.append({box->windowTitle(), box->text(), box->icon(), buttons, box->isModal(),
                           probe ? probe() : QString()});

@@ -1,6 +1,9 @@
 // The program's command line, run as a user runs it: "--help" and
 // "--version" answer without a display, a wrong command line is refused in
-// one line, and a start without any display ends in one line, not a crash.
+// one line, and a start without any display ends in one line, not a crash;
+// what the toolkit says on a good start reaches the user all the same.
+#include "displayguard.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -17,6 +20,8 @@ private slots:
     void noDisplay_data();
     void noDisplay();
     void unknownPlatform();
+    void helpListsEveryOption();
+    void goodStartPassesOnWhatTheToolkitSaid();
 };
 
 namespace {
@@ -193,6 +198,49 @@ void TestCommandLine::unknownPlatform()
     QVERIFY2(run.error.contains(QStringLiteral("Available platform plugins are:")),
              qPrintable(run.error));
     QVERIFY2(!run.error.contains(QStringLiteral("Keine grafische Anzeige")), qPrintable(run.error));
+}
+
+void TestCommandLine::helpListsEveryOption()
+{
+    const Run run = runProgram({QStringLiteral("--help")}, withoutDisplay());
+    QCOMPARE(run.output,
+             QStringLiteral("Aufruf: zifferwerk [Option]\n"
+                            "Rechnet die Routine von Kaprekar für Zahlen mit bis zu vier Stellen "
+                            "Schritt für\n"
+                            "Schritt vor. Ohne Option öffnet sich das Fenster des Rechners.\n"
+                            "\n"
+                            "Optionen:\n"
+                            "  -h, --help      diese Hilfe zeigen und beenden\n"
+                            "  -v, --version   die Versionsnummer zeigen und beenden\n"));
+}
+
+namespace {
+
+QStringList toldToTheUser;
+
+void tellTheUser(QtMsgType /*type*/, const QMessageLogContext & /*context*/, const QString &text)
+{
+    toldToTheUser << text;
+}
+
+} // namespace
+
+// Held while the toolkit starts, where it may still find no display, and
+// passed on once it has.
+void TestCommandLine::goodStartPassesOnWhatTheToolkitSaid()
+{
+    const QtMessageHandler before = qInstallMessageHandler(tellTheUser);
+    toldToTheUser.clear();
+    QStringList whileStarting;
+    {
+        DisplayGuard guard;
+        qWarning("a warning while the toolkit starts");
+        whileStarting = toldToTheUser;
+        guard.release();
+    }
+    qInstallMessageHandler(before);
+    QCOMPARE(whileStarting, QStringList());
+    QCOMPARE(toldToTheUser, QStringList{"a warning while the toolkit starts"});
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

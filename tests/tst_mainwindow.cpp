@@ -13,8 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTranslator>
 #include <QtMath>
@@ -110,6 +112,7 @@ private slots:
     void click_data();
     void click();
     void invalidNumberMessageShownOverItsStep();
+    void boxesSayOkWhereButtonsHaveIcons();
     void errorReportAfterPastedEntry_data();
     void errorReportAfterPastedEntry();
     void applicationTitle_data();
@@ -405,6 +408,36 @@ void TestMainWindow::click()
     }
 }
 
+// A desktop whose dialogs put icons on their buttons (KDE's does) still
+// gets a box whose one button says "OK" and nothing else.
+void TestMainWindow::boxesSayOkWhereButtonsHaveIcons()
+{
+    class ButtonsWithIcons : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                       ? 1
+                       : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(style)));
+    const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
+
+    WindowFixture f;
+    f.window->findChild<QAction *>("About1")->trigger();
+    f.entry->setText("12a4"); // pasted: the error report
+    f.clickCompute();
+    QCOMPARE(f.messages.boxes.size(), 2);
+    for (const ShownBox &box : f.messages.boxes) {
+        QCOMPARE(box.buttons, QStringList{"OK"});
+    }
+}
+
 void TestMainWindow::invalidNumberMessageShownOverItsStep()
 {
     WindowFixture f;
@@ -477,6 +510,8 @@ void TestMainWindow::applicationTitle_data()
                                << "Project1";
     QTest::newRow("umlaut") << "/usr/bin/ÜBUNG"
                             << "Übung";
+    QTest::newRow("leading dot, cut before all") << "/home/a/.zifferwerk"
+                                                 << "";
 }
 
 void TestMainWindow::applicationTitle()
