@@ -133,7 +133,13 @@ it('gives a screen reader the list and the boxes where ARIA is not reflected in 
   await page.waitForSelector('#message[open]');
   await page.keyboard.press('Enter');
   await settle(page);
-  const options = (await accessibilityTree(page)).filter((node) => node.role === 'option');
+  const tree = await accessibilityTree(page);
+  // The menu bar's items by their names; "?" alone would say nothing.
+  assert.deepEqual(
+    tree.filter((node) => node.role === 'menuitem').map((node) => node.name),
+    ['Programm', '? (Hilfe)'],
+  );
+  const options = tree.filter((node) => node.role === 'option');
   assert.equal(options.length, run0014.length);
   assert.deepEqual(
     options.slice(0, 6).map((option) => option.name),

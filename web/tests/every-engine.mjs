@@ -443,6 +443,10 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
 
   it('goes round the menu bar with the arrow keys, and gives it one Tab stop', () =>
     withWindow(async (page) => {
+      // One stop from the start, before the menu is first used.
+      await page.evaluate(() => document.getElementById('Programm1').focus());
+      await page.press('Tab');
+      assert.ok(!['Programm1', 'Hilfe1'].includes(await focused(page)), 'Tab from the bar went to its other item');
       await page.click('#Programm1');
       await page.press('Escape');
       assert.equal(await focused(page), 'Programm1');
@@ -498,6 +502,41 @@ describe(`in ${engineName}`, { timeout: 300_000 }, () => {
       assert.deepEqual([box.text, box.error], [report.text, report.error]);
       await page.press('Enter');
       await settle(page);
+    }));
+
+  // What a keyboard's suggestions and a phone's compositions put in, given
+  // to the entry as the events that they send: only digits pass, and a
+  // composition refused leaves the entry and its cursor as they were.
+  it('refuses a replacement or a composition that is not all digits, the cursor back in its place', () =>
+    withWindow(async (page) => {
+      const outcomes = await page.evaluate(() => {
+        const entry = document.getElementById('Edit1');
+        const refused = (inputType, data) =>
+          !entry.dispatchEvent(new InputEvent('beforeinput', { inputType, data, bubbles: true, cancelable: true }));
+        const composed = (data) => {
+          entry.value = '12';
+          entry.setSelectionRange(1, 1);
+          entry.dispatchEvent(new CompositionEvent('compositionstart', { data: '', bubbles: true }));
+          entry.value = `1${data}2`; // as the keyboard puts it in while composing
+          entry.setSelectionRange(1 + data.length, 1 + data.length);
+          entry.dispatchEvent(new CompositionEvent('compositionend', { data, bubbles: true }));
+          return `${entry.value} ${entry.selectionStart}-${entry.selectionEnd}`;
+        };
+        return {
+          replacedByLetter: refused('insertReplacementText', 'a'),
+          replacedByDigits: refused('insertReplacementText', '42'),
+          typedLetter: refused('insertText', 'a4'),
+          composedLetterAndDigit: composed('a4'),
+          composedDigits: composed('34'),
+        };
+      });
+      assert.deepEqual(outcomes, {
+        replacedByLetter: true,
+        replacedByDigits: false,
+        typedLetter: true,
+        composedLetterAndDigit: '12 1-1',
+        composedDigits: '1342 3-3',
+      });
     }));
 
   it('runs no command on an Enter that ends a composition', () =>

@@ -90,6 +90,8 @@ it('says in German why it cannot calculate, without JavaScript or WebAssembly', 
     assert.doesNotMatch(text, /WebAssembly\.Module|disabled|Error/);
     assert.equal(await page.getAttribute('#message', 'role'), 'alertdialog');
     assert.equal(await page.isDisabled('#Button1'), true);
+    // Nothing is on its way: a screen reader is not told to wait.
+    assert.equal(await page.getAttribute('#Form1 .client', 'aria-busy'), 'false');
     assert.deepEqual(problems, []); // no rejection left unhandled
     await context.close();
   }));

@@ -75,6 +75,26 @@ describe('start', { timeout: 300_000 }, () => {
     await page.context().close();
   });
 
+  it('leaves the focus where the user put it before the window took commands', async () => {
+    const context = await shared.browser.newContext();
+    // The entry is clicked as soon as it is there, before the first frame.
+    await context.addInitScript(() => {
+      new MutationObserver((_, observer) => {
+        const entry = document.getElementById('Edit1');
+        if (entry) {
+          observer.disconnect();
+          entry.focus();
+        }
+      }).observe(document, { childList: true, subtree: true });
+    });
+    const page = await context.newPage();
+    await page.goto(shared.site.url);
+    await page.waitForSelector('#Button1:enabled');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+    await context.close();
+  });
+
   it('places every control of the window\'s layout as the desktop window does, at scale 1', async () => {
     const { controls } = windowLayout;
     const page = await openPage(shared.browser, shared.site.url, { viewport: { width: pageWindow.width, height: pageWindow.height } });
@@ -466,14 +486,17 @@ describe('message boxes', { timeout: 300_000 }, () => {
     await page.click('#Hilfe1');
     await page.click('#About1');
     await page.waitForSelector('#message[open]');
+    // Read down with the focus on the text, which then takes Space too.
     const scrolledDown = await page.evaluate(() => {
       const body = document.getElementById('messageBody');
+      body.focus();
       body.scrollTop = body.scrollHeight;
-      return body.tabIndex === 0 && body.scrollTop > 0;
+      return body.tabIndex === 0 && body.scrollTop > 0 && document.activeElement === body;
     });
     assert.equal(scrolledDown, true);
-    await page.keyboard.press('Enter');
+    await page.keyboard.press('Space');
     await settle(page);
+    assert.equal(await page.isVisible('#message'), false);
     await page.fill('#Edit1', transcript.runs['too long'].entries[0]);
     await page.click('#Button1');
     await page.waitForSelector('#message[open]');
