@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -53,9 +54,14 @@ QSize clientSize()
     return {scaled(WindowLayout::client.width), scaled(WindowLayout::client.height)};
 }
 
-// Puts a control at its place in the layout; a label keeps its own size.
-void place(QWidget *control, WindowLayout::ControlName name)
+// A control of the client area by its name in the layout, made with the
+// arguments given before its parent, and put at its place; a label keeps its
+// own size.
+template <typename Control, typename... Arguments>
+Control *placed(QWidget *client, WindowLayout::ControlName name, Arguments &&...arguments)
 {
+    auto *control = new Control(std::forward<Arguments>(arguments)..., client);
+    control->setObjectName(toQString(name.text));
     const WindowLayout::Place &where = WindowLayout::place(name.text);
     if (where.width == 0) {
         control->move(scaled(where.left), scaled(where.top));
@@ -63,6 +69,7 @@ void place(QWidget *control, WindowLayout::ControlName name)
         control->setGeometry(scaled(where.left), scaled(where.top), scaled(where.width),
                              scaled(where.height));
     }
+    return control;
 }
 
 constexpr char16_t enterKey = 13;
@@ -141,45 +148,29 @@ void TForm1::createControls()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    Label1 = new QLabel(caption("Label1"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, "Label1");
+    Label1 = placed<QLabel>(client, "Label1", caption("Label1"));
+    zahl1 = placed<QLabel>(client, "zahl1", QStringLiteral("0"));
+    zahl5 = placed<QLabel>(client, "zahl5", caption("zahl5"));
 
-    zahl1 = new QLabel(QStringLiteral("0"), client);
-    zahl1->setObjectName(QStringLiteral("zahl1"));
-    place(zahl1, "zahl1");
-
-    zahl5 = new QLabel(caption("zahl5"), client);
-    zahl5->setObjectName(QStringLiteral("zahl5"));
-    place(zahl5, "zahl5");
-
-    Button1 = new QPushButton(caption("Button1"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    place(Button1, "Button1");
+    Button1 = placed<QPushButton>(client, "Button1", caption("Button1"));
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     AccessibleEntry::install(); // before the entry is first asked for
-    Edit1 = new QLineEdit(QStringLiteral("1"), client);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    place(Edit1, "Edit1");
+    Edit1 = placed<QLineEdit>(client, "Edit1", QStringLiteral("1"));
     Edit1->setMaxLength(std::numeric_limits<int>::max()); // the command checks the length
     // Every typed character goes through the key filter, an input method's
     // too (eventFilter).
     Edit1->installEventFilter(this);
     Label1->setBuddy(Edit1);
 
-    ListBox1 = new QListWidget(client);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = placed<QListWidget>(client, "ListBox1");
     ListBox1->setAccessibleName(QStringLiteral("Rechenschritte"));
-    place(ListBox1, "ListBox1");
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    RadioGroup1 = new QGroupBox(caption("RadioGroup1"), client);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = placed<QGroupBox>(client, "RadioGroup1", caption("RadioGroup1"));
     RadioGroup1->setAccessibleName(RadioGroup1->title());
-    place(RadioGroup1, "RadioGroup1");
     auto *modeLayout = new QVBoxLayout(RadioGroup1);
     modeLayout->setContentsMargins(scaled(8), scaled(4), scaled(4), scaled(4));
     m_modes = new QButtonGroup(this);
