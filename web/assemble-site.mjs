@@ -29,7 +29,7 @@ if (!version) {
 }
 
 // The page's modules, each after the ones it imports.
-const modules = ['calculation.js', 'menubar.js', 'messagebox.js', 'app.js'];
+const modules = ['calculation.js', 'menubar.js', 'messagebox.js', 'viewport.js', 'steplist.js', 'commandqueue.js', 'app.js'];
 
 const read = (name) => readFile(join(pageFolder, name), 'utf8');
 const minified = async (script) => (await minify(script, { ecma: 2020, format: { comments: false } })).code;
