@@ -22,7 +22,7 @@ void Calculator::FormCreate()
 void Calculator::Button1Click()
 {
     if (const ConversionError error = compute()) {
-        m_window.showErrorReport(WindowTexts::errorReport(*error));
+        m_window.showErrorReport(WindowTexts::errorReport(error->message));
     }
 }
 
@@ -95,12 +95,12 @@ Calculator::ConversionError Calculator::solve()
     sortdown();
     const std::optional<std::int32_t> larger = StrToInt(s.downdigits.joined());
     if (!larger) {
-        return conversionErrorMessage(s.downdigits.joined());
+        return EConvertError(s.downdigits.joined());
     }
     s.bignum = *larger;
     const std::optional<std::int32_t> smaller = StrToInt(s.updigits.joined());
     if (!smaller) {
-        return conversionErrorMessage(s.updigits.joined());
+        return EConvertError(s.updigits.joined());
     }
     s.smallnum = *smaller;
     m_window.addStepLine("  " + IntToStr(s.bignum));

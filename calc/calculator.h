@@ -5,6 +5,7 @@
 
 #include "calcstate.h"
 #include "calcwindow.h"
+#include "conversions.h"
 
 #include <optional>
 #include <string>
@@ -30,9 +31,9 @@ public:
     const TCalcState &state() const { return m_state; }
 
 private:
-    // A step's conversion error, in Windows-1252: the command ends at it,
-    // and nothing is rolled back.
-    using ConversionError = std::optional<std::string>;
+    // A step's conversion error: the command ends at it, and nothing is
+    // rolled back.
+    using ConversionError = std::optional<EConvertError>;
 
     // The compute command itself, up to a step's conversion error.
     ConversionError compute();

@@ -41,9 +41,9 @@ std::optional<std::int32_t> StrToInt(const std::string &text)
 }
 
 // "'%s' ist kein gültiger Integerwert" in Windows-1252 ("\xFC" is "ü").
-std::string conversionErrorMessage(const std::string &rejectedText)
+EConvertError::EConvertError(const std::string &rejectedText)
+    : message("'" + rejectedText +
+              "' ist kein g\xFC"
+              "ltiger Integerwert")
 {
-    return "'" + rejectedText +
-           "' ist kein g\xFC"
-           "ltiger Integerwert";
 }

@@ -12,7 +12,12 @@ std::string IntToStr(std::int32_t value);
 // 32 bits; none for anything else (empty, signs, blanks, other characters).
 std::optional<std::int32_t> StrToInt(const std::string &text);
 
-// The message of the conversion error for a text that StrToInt refuses,
-// naming the whole text, a NUL in it included. Windows-1252, like every text
+// The error of a text that StrToInt refuses, carried as a value: its message
+// names the whole text, a NUL in it included. Windows-1252, like every text
 // of the calculation.
-std::string conversionErrorMessage(const std::string &rejectedText);
+struct EConvertError
+{
+    explicit EConvertError(const std::string &rejectedText);
+
+    std::string message;
+};

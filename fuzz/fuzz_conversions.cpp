@@ -56,7 +56,7 @@ void checkStrToInt(const std::string &text)
                 (firstNonZero == std::string::npos ? "0" : text.substr(firstNonZero)));
         return;
     }
-    require(conversionErrorMessage(text) == expectedMessage(text));
+    require(EConvertError(text).message == expectedMessage(text));
 }
 
 void checkIntToStr(std::int32_t value)

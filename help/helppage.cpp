@@ -349,7 +349,7 @@ public:
             // The report of a conversion error, with an ellipsis ("\x85" in
             // Windows-1252) for the text it names.
             {"CONVERSION_ERROR_MESSAGE",
-             escaped(WindowTexts::errorReport(conversionErrorMessage("\x85")))},
+             escaped(WindowTexts::errorReport(EConvertError("\x85").message))},
         };
     }
 

@@ -166,7 +166,7 @@ void TestCalculator::conversions()
         QCOMPARE(QByteArray::fromStdString(IntToStr(value)), QByteArray::number(value));
         return;
     }
-    QCOMPARE(QByteArray::fromStdString(conversionErrorMessage(text.toStdString())),
+    QCOMPARE(QByteArray::fromStdString(EConvertError(text.toStdString()).message),
              "'" + text +
                  "' ist kein g\xFC"
                  "ltiger Integerwert");
