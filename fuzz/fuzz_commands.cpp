@@ -6,6 +6,7 @@
 // rearrangement, a run ends at 6174 within seven steps, the state is right
 // after an error or a stop, and the list grows by whole steps.
 #include "calculator.h"
+#include "replay.h"
 #include "windows1252.h"
 #include "windowtexts.h"
 
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr std::int32_t kaprekarConstant = 6174;
-constexpr int mostStepsOfARun = 7;
 constexpr std::size_t linesOfAStep = 6;
 constexpr std::size_t mostCommands = 64;
 // Long enough to be refused in many ways, short enough to keep the pace.
@@ -175,7 +175,7 @@ void checkCompute(Session &session)
     std::string from = current > 0 ? std::to_string(current) : entry;
     std::size_t linesAdded = 0;
     for (;;) {
-        require(number <= mostStepsOfARun);
+        require(number <= Replay::longestRun);
         events.take(Event::line, "Schritt " + std::to_string(number));
         ++linesAdded;
         if (events.peek().kind == Event::errorReport) {

@@ -1,5 +1,6 @@
 // The entry's key filter, Enter, and the menu commands.
 #include "messageboxes.h"
+#include "transcriptruns.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ void TestCommands::enterDoesWhatClickDoes_data()
     QTest::newRow("1, all steps, keypad Enter") << "1" << 1 << int(Qt::Key_Enter);
     QTest::newRow("6174, one step") << "6174" << 0 << int(Qt::Key_Return);
     QTest::newRow("0, four equal digits") << "0" << 1 << int(Qt::Key_Return);
-    QTest::newRow("12345, five digits") << "12345" << 0 << int(Qt::Key_Return);
+    QTest::newRow("too long") << entryOfRun("too long") << 0 << int(Qt::Key_Return);
     QTest::newRow("empty") << "" << 0 << int(Qt::Key_Return);
     QTest::newRow("pasted 12a4, error report") << "12a4" << 0 << int(Qt::Key_Enter);
 }

@@ -1,6 +1,7 @@
 // Hostile input through the real window: it must never crash, hang or let an
 // error escape into the event loop (which would end the test run).
 #include "replay.h"
+#include "transcriptruns.h"
 #include "windowfixture.h"
 
 #include <QtTest>
@@ -154,7 +155,7 @@ void TestHostileInput::enterHeldDown_data()
 
     QTest::newRow("runs, one step each") << "1";
     QTest::newRow("error on every press") << "12a4";
-    QTest::newRow("too long, then runs") << "12345";
+    QTest::newRow("too long, then runs") << entryOfRun("too long");
 }
 
 // 200 presses, all but the first repeated by the keyboard: each is one

@@ -2,6 +2,7 @@
 // through its real widgets.
 #include "messageboxes.h"
 #include "toolkit.h"
+#include "transcriptruns.h"
 #include "windowfixture.h"
 #include "windowlayout.h"
 
@@ -340,30 +341,6 @@ void TestMainWindow::startNumberLabelWidens()
     QVERIFY(f.startNumber->width() > narrow);
     QCOMPARE(f.startNumber->size(), f.startNumber->sizeHint());
 }
-
-namespace {
-
-// The calculation's own answers to a fixed list of commands
-// (tests/transcript/transcript.cpp): the window shows them.
-QJsonObject transcriptRuns()
-{
-    QFile file(QStringLiteral(ZIFFERWERK_TRANSCRIPT_FILE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("no transcript %s", ZIFFERWERK_TRANSCRIPT_FILE);
-    }
-    return QJsonDocument::fromJson(file.readAll()).object().value("runs").toObject();
-}
-
-QStringList texts(const QJsonValue &array)
-{
-    QStringList result;
-    for (const QJsonValue &text : array.toArray()) {
-        result << text.toString();
-    }
-    return result;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(QJsonObject)
 

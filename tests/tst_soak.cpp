@@ -36,15 +36,16 @@ public:
 
     QString next()
     {
+        const int longest = int(Calculator::longestEntry);
         switch (below(8)) {
         case 0:
             return {};
         case 1:
-            return text(5 + below(8), u"0123456789");
+            return text(longest + 1 + below(8), u"0123456789");
         case 2:
-            return text(1 + below(4), u"0123456789 +-aZü€\t😀漢");
+            return text(1 + below(longest), u"0123456789 +-aZü€\t😀漢");
         default:
-            return text(1 + below(4), u"0123456789");
+            return text(1 + below(longest), u"0123456789");
         }
     }
 
