@@ -2,9 +2,21 @@
 
 #include "calculator.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// What replayedEntry() gives; the deadline's thread reads it too.
+std::mutex entryMutex;
+std::string entryUnderWay;
+
+void setEntryUnderWay(const std::string &entry)
+{
+    const std::lock_guard lock(entryMutex);
+    entryUnderWay = entry;
+}
 
 // A window that writes what the calculation shows into a Replay, and stops a
 // command that lists more steps than a run takes.
@@ -76,7 +88,40 @@ Replay replay(const std::vector<ReplayedCommand> &commands)
         }
         window.setMode(command.mode);
         window.beginCommand();
+        setEntryUnderWay(window.entryText());
         calculator.Button1Click();
     }
     return result;
+}
+
+std::string replayedEntry()
+{
+    const std::lock_guard lock(entryMutex);
+    return entryUnderWay;
+}
+
+ReplayDeadline::ReplayDeadline(std::string program, std::chrono::seconds limit)
+    : m_watch([this, program = std::move(program), limit] {
+          std::unique_lock lock(m_mutex);
+          if (m_finished.wait_for(lock, limit, [this] { return m_done; })) {
+              return;
+          }
+          const std::string line = program + ": the calculation ran for more than " +
+                                   std::to_string(limit.count()) + " s, at the entry \"" +
+                                   replayedEntry() + "\"\n";
+          std::fputs(line.c_str(), stderr);
+          std::fflush(stderr);
+          std::_Exit(1);
+      })
+{
+}
+
+ReplayDeadline::~ReplayDeadline()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_done = true;
+    }
+    m_finished.notify_one();
+    m_watch.join();
 }

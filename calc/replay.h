@@ -6,8 +6,12 @@
 
 #include "calcwindow.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct ReplayedCommand
@@ -51,3 +55,25 @@ struct RunWithoutEnd
 
 // Texts are UTF-8, as a window hands them over.
 Replay replay(const std::vector<ReplayedCommand> &commands);
+
+// The entry of the command that a replay gives now, or last gave.
+std::string replayedEntry();
+
+// The bound on a program that replays commands to write a file for the
+// build (the help page, the transcript): past the time given it ends the
+// program with one line that names it, the time and the entry under way,
+// where a fault of the calculation never returns from a command.
+class ReplayDeadline
+{
+public:
+    ReplayDeadline(std::string program, std::chrono::seconds limit);
+    ~ReplayDeadline();
+    ReplayDeadline(const ReplayDeadline &) = delete;
+    ReplayDeadline &operator=(const ReplayDeadline &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    std::thread m_watch;
+};

@@ -19,6 +19,7 @@
 //   @HELP_PAGE_MISSING_MESSAGE@, @CONVERSION_ERROR_MESSAGE@
 // An unknown marker, or a marker left unused, fails.
 #include "conversions.h"
+#include "generatorbounds.h"
 #include "overview.h"
 #include "png.h"
 #include "replay.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -417,6 +419,7 @@ int main(int argc, char **argv)
         std::cerr << "usage: zifferwerk_helppage TEMPLATE PAGE\n";
         return 2;
     }
+    const GeneratorBounds bounds("zifferwerk_helppage");
     try {
         std::ifstream in(argv[1], std::ios::binary);
         if (!in) {
@@ -440,6 +443,10 @@ int main(int argc, char **argv)
         if (!out.flush()) {
             throw std::runtime_error(std::string("cannot write ") + argv[2]);
         }
+    } catch (const std::bad_alloc &) {
+        std::cerr << "zifferwerk_helppage: " << GeneratorBounds::outOfMemory() << "\n";
+        std::remove(argv[2]);
+        return 1;
     } catch (const std::exception &error) {
         std::cerr << "zifferwerk_helppage: " << error.what() << "\n";
         std::remove(argv[2]);

@@ -11,11 +11,13 @@
 //                  "startNumber": null where the command never set it}}}
 #include "calculator.h"
 #include "calcwindow.h"
+#include "generatorbounds.h"
 #include "replay.h"
 #include "windowtexts.h"
 
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -116,12 +118,16 @@ int main(int argc, char **argv)
         ", \"invalid\": " + quoted(std::string(WindowTexts::invalidNumberMessage)) +
         ", \"helpPageMissing\": " + quoted(std::string(WindowTexts::helpPageMissingMessage)) +
         "},\n \"runs\": {\n  ";
+    const GeneratorBounds bounds("zifferwerk_transcript");
     try {
         for (std::size_t i = 0; i < std::size(runs); ++i) {
             json += (i == 0 ? "" : ",\n  ") + runJson(runs[i]);
         }
     } catch (const RunWithoutEnd &fault) {
         std::cerr << "zifferwerk_transcript: " << fault.what() << "\n";
+        return 1;
+    } catch (const std::bad_alloc &) {
+        std::cerr << "zifferwerk_transcript: " << GeneratorBounds::outOfMemory() << "\n";
         return 1;
     }
     json += "}}\n";
