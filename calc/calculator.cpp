@@ -7,12 +7,6 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-constexpr std::int32_t kaprekarConstant = 6174;
-
-} // namespace
-
 void Calculator::FormCreate()
 {
     m_state.running = false;

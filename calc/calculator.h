@@ -7,6 +7,8 @@
 #include "calcwindow.h"
 #include "conversions.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,9 @@ public:
     // The most characters of an entry that a command takes: one for each
     // digit. A longer entry is refused with the too-long message.
     static constexpr std::size_t longestEntry = DigitTexts::count;
+    // Where every run ends: Kaprekar's constant, also the stop mark after a
+    // step of four equal digits.
+    static constexpr std::int32_t kaprekarConstant = 6174;
 
     explicit Calculator(CalcWindow &window) : m_window(window) {}
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int32_t kaprekarConstant = 6174;
 constexpr std::size_t linesOfAStep = 6;
 constexpr std::size_t mostCommands = 64;
 // Long enough to be refused in many ways, short enough to keep the pace.
@@ -211,11 +210,11 @@ void checkCompute(Session &session)
             events.take(Event::clear);
             events.take(Event::caption, std::string("0"));
             require(events.atEnd());
-            require(after.running && !after.valid && after.current == kaprekarConstant);
+            require(after.running && !after.valid && after.current == Calculator::kaprekarConstant);
             require(window.list.empty());
             return;
         }
-        if (figures.difference == kaprekarConstant) {
+        if (figures.difference == Calculator::kaprekarConstant) {
             events.take(Event::message, WindowTexts::endMessage);
             require(events.atEnd());
             require(!after.running && after.valid && after.current == 0);
