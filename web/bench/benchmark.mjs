@@ -18,9 +18,9 @@ import { layoutStyle } from '../window-layout.mjs';
 const loads = Number(process.env.LOADS ?? 20);
 // The yardsticks show the calculation's own messages, from its transcript.
 const { end, tooLong, invalid } = transcript.messages;
-const withMessages = (source) => source.replace('@MESSAGES@', JSON.stringify({ end, tooLong, invalid }));
+const withMessages = (source) => source.replaceAll('@MESSAGES@', JSON.stringify({ end, tooLong, invalid }));
 const yardstickSource = (name) => readFile(fileURLToPath(new URL(name, import.meta.url)), 'utf8').then(withMessages);
-const yardstick = Buffer.from((await yardstickSource('no-webassembly.html')).replace('@LAYOUT@', layoutStyle()));
+const yardstick = Buffer.from((await yardstickSource('no-webassembly.html')).replaceAll('@LAYOUT@', layoutStyle()));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -3,7 +3,7 @@
 // the same startCalculation, so that the page itself can be measured without
 // WebAssembly. It tells the page's own functions what it does, as the
 // WebAssembly does. Its messages are the calculation's own, which the
-// benchmark writes in for @MESSAGES@ from the transcript.
+// benchmark writes in from the transcript.
 const messages = @MESSAGES@;
 
 export function startCalculation(page) {
