@@ -7,6 +7,23 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// The four digit texts joined and converted into number; the conversion's
+// error where they are no number, which leaves number as it was.
+std::optional<EConvertError> joinedNumber(const DigitTexts &digits, std::int32_t &number)
+{
+    const std::string text = digits.joined();
+    const std::optional<std::int32_t> value = StrToInt(text);
+    if (!value) {
+        return EConvertError(text);
+    }
+    number = *value;
+    return std::nullopt;
+}
+
+} // namespace
+
 void Calculator::FormCreate()
 {
     m_state.running = false;
@@ -50,19 +67,15 @@ Calculator::ConversionError Calculator::compute()
         // millions of characters, is not.
         m_entry = std::move(entry);
         m_window.setStartNumberCaption(Windows1252::toUtf8(m_entry));
-        if (m_window.modeIndex() == CalcWindow::oneStepPerCommand) {
+        // One step, or all of them, which end: every one-to-four-digit text
+        // reaches 6174 within seven steps or is stopped by checkout; any
+        // other text is an error.
+        const bool allSteps = m_window.modeIndex() != CalcWindow::oneStepPerCommand;
+        do {
             if (ConversionError error = solve()) {
                 return error;
             }
-        } else {
-            // Ends: every one-to-four-digit text reaches 6174 within seven
-            // steps or is stopped by checkout; any other text is an error.
-            do {
-                if (ConversionError error = solve()) {
-                    return error;
-                }
-            } while (s.current != kaprekarConstant);
-        }
+        } while (allSteps && s.current != kaprekarConstant);
     }
 
     if (s.current == kaprekarConstant && s.valid) {
@@ -87,16 +100,13 @@ Calculator::ConversionError Calculator::solve()
     bearbeiten();
     sortup();
     sortdown();
-    const std::optional<std::int32_t> larger = StrToInt(s.downdigits.joined());
-    if (!larger) {
-        return EConvertError(s.downdigits.joined());
+    // The descending text first: its error is the one reported.
+    if (ConversionError error = joinedNumber(s.downdigits, s.bignum)) {
+        return error;
     }
-    s.bignum = *larger;
-    const std::optional<std::int32_t> smaller = StrToInt(s.updigits.joined());
-    if (!smaller) {
-        return EConvertError(s.updigits.joined());
+    if (ConversionError error = joinedNumber(s.updigits, s.smallnum)) {
+        return error;
     }
-    s.smallnum = *smaller;
     m_window.addStepLine("  " + IntToStr(s.bignum));
     m_window.addStepLine("- " + IntToStr(s.smallnum));
     s.current = s.bignum - s.smallnum;
