@@ -31,7 +31,7 @@ public:
     void beginCommand()
     {
         m_stepsOfCommand = 0;
-        m_entryOfCommand = m_replay.entryAfter;
+        setEntryUnderWay(m_replay.entryAfter);
     }
 
     std::string entryText() const override { return m_replay.entryAfter; }
@@ -44,7 +44,7 @@ public:
     void stepListed(const StepFigures &step) override
     {
         if (++m_stepsOfCommand > Replay::longestRun) {
-            throw RunWithoutEnd{m_entryOfCommand};
+            throw RunWithoutEnd{replayedEntry()};
         }
         m_replay.steps.push_back(step);
     }
@@ -65,7 +65,6 @@ private:
     Replay &m_replay;
     int m_mode = 0;
     int m_stepsOfCommand = 0;
-    std::string m_entryOfCommand;
 };
 
 } // namespace
@@ -88,7 +87,6 @@ Replay replay(const std::vector<ReplayedCommand> &commands)
         }
         window.setMode(command.mode);
         window.beginCommand();
-        setEntryUnderWay(window.entryText());
         calculator.Button1Click();
     }
     return result;
