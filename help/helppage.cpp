@@ -100,6 +100,9 @@ std::string trimmed(std::string_view text)
     return first == std::string_view::npos ? "" : std::string(text.substr(first, last - first + 1));
 }
 
+// What the overview calls the start numbers of four equal digits.
+constexpr std::string_view refusedLabel = "abgelehnt: vier gleiche Ziffern";
+
 std::string steps(int count)
 {
     return std::to_string(count) + (count == 1 ? " Schritt" : " Schritte");
@@ -145,7 +148,7 @@ std::string stepsTable(const Overview &overview)
              << "</td><td>" << share(starts, total) << "</td></tr>\n";
     }
     const int refused = static_cast<int>(overview.refused.size());
-    html << "    <tr><th scope=\"row\">abgelehnt: vier gleiche Ziffern</th><td>" << german(refused)
+    html << "    <tr><th scope=\"row\">" << refusedLabel << "</th><td>" << german(refused)
          << "</td><td>" << share(refused, total) << "</td></tr>\n"
          << "  </tbody>\n"
          << "  <tfoot><tr><th scope=\"row\">zusammen</th><td>" << german(total)
@@ -249,15 +252,17 @@ std::string stepMap(const Overview &overview)
               << "  <text x=\"" << margin - 20 << "\" y=\"" << along + 6 << "\">" << label
               << "</text>\n";
     }
+    // A swatch of the colour of that many steps (0: refused), and its label.
     std::ostringstream legend;
-    for (int count = 1; count <= mostStepsTaken(overview); ++count) {
+    const auto entry = [&legend](int count, std::string_view label) {
         legend << "  <li><svg viewBox=\"0 0 1 1\" aria-hidden=\"true\"><rect width=\"1\" "
                << "height=\"1\" fill=\"" << hexColour(mapPalette.at(count)) << "\"/></svg>"
-               << "<span>" << steps(count) << "</span></li>\n";
+               << "<span>" << label << "</span></li>\n";
+    };
+    for (int count = 1; count <= mostStepsTaken(overview); ++count) {
+        entry(count, steps(count));
     }
-    legend << "  <li><svg viewBox=\"0 0 1 1\" aria-hidden=\"true\"><rect width=\"1\" "
-           << "height=\"1\" fill=\"" << hexColour(mapPalette.at(0)) << "\"/></svg>"
-           << "<span>abgelehnt: vier gleiche Ziffern</span></li>\n";
+    entry(0, refusedLabel);
     std::ostringstream html;
     html
         << "<figure class=\"karte\">\n"
@@ -420,6 +425,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const GeneratorBounds bounds("zifferwerk_helppage");
+    // One line for the build's log, and no page left behind.
+    const auto fail = [&argv](const std::string &why) {
+        std::cerr << "zifferwerk_helppage: " << why << "\n";
+        std::remove(argv[2]);
+        return 1;
+    };
     try {
         std::ifstream in(argv[1], std::ios::binary);
         if (!in) {
@@ -444,17 +455,11 @@ int main(int argc, char **argv)
             throw std::runtime_error(std::string("cannot write ") + argv[2]);
         }
     } catch (const std::bad_alloc &) {
-        std::cerr << "zifferwerk_helppage: " << GeneratorBounds::outOfMemory() << "\n";
-        std::remove(argv[2]);
-        return 1;
+        return fail(GeneratorBounds::outOfMemory());
     } catch (const std::exception &error) {
-        std::cerr << "zifferwerk_helppage: " << error.what() << "\n";
-        std::remove(argv[2]);
-        return 1;
+        return fail(error.what());
     } catch (const RunWithoutEnd &fault) {
-        std::cerr << "zifferwerk_helppage: " << fault.what() << "\n";
-        std::remove(argv[2]);
-        return 1;
+        return fail(fault.what());
     }
     return 0;
 }

@@ -28,9 +28,9 @@ std::uint32_t adler32(const std::string &bytes)
     return (high << 16) | low;
 }
 
-void appendBigEndian(std::string &bytes, std::uint32_t value, int size = 4)
+void appendBigEndian(std::string &bytes, std::uint32_t value)
 {
-    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
         bytes += static_cast<char>((value >> shift) & 0xFFU);
     }
 }
