@@ -21,6 +21,15 @@ QString helpPage()
     return QString::fromUtf8(file.readAll());
 }
 
+// The first capture of the pattern, which may match across lines; null where
+// it matches nowhere.
+QString firstCapture(const QString &page, const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+        .match(page)
+        .captured(1);
+}
+
 // The text of an HTML fragment, without its tags and with its entities.
 QString textOf(QString html)
 {
@@ -132,16 +141,13 @@ void TestHelpPage::overviewIsTheRoutines()
 // Each row's count and share as the page writes them.
 void TestHelpPage::tableShowsTheOverview()
 {
-    const QRegularExpressionMatch table =
-        QRegularExpression(QStringLiteral("<table class=\"uebersicht\">(.*?)</table>"),
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(m_page);
-    QVERIFY(table.hasMatch());
-    QVERIFY(table.captured(1).contains(QStringLiteral("<caption>")));
+    const QString table =
+        firstCapture(m_page, QStringLiteral("<table class=\"uebersicht\">(.*?)</table>"));
+    QVERIFY(table.contains(QStringLiteral("<caption>")));
     QStringList rows;
     const QRegularExpression row(
         QStringLiteral("<tr><th scope=\"row\">([^<]*)</th><td>([^<]*)</td><td>([^<]*)</td>"));
-    for (const QRegularExpressionMatch &match : row.globalMatch(table.captured(1))) {
+    for (const QRegularExpressionMatch &match : row.globalMatch(table)) {
         rows << match.captured(1) + " | " + match.captured(2) + " | " + match.captured(3);
     }
     const int total = 10'000;
@@ -241,12 +247,8 @@ void TestHelpPage::firstStepIsListedAsTheWindowListsIt()
 // colour as many cells as the overview counts.
 void TestHelpPage::mapShowsEachStartsSteps()
 {
-    const QRegularExpressionMatch map =
-        QRegularExpression(QStringLiteral("<figure class=\"karte\">(.*?)</figure>"),
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(m_page);
-    QVERIFY(map.hasMatch());
-    const QString figure = map.captured(1);
+    const QString figure =
+        firstCapture(m_page, QStringLiteral("<figure class=\"karte\">(.*?)</figure>"));
     QVERIFY(figure.contains(QStringLiteral("role=\"img\"")));
     QVERIFY(figure.contains(QStringLiteral("<desc id=\"karte-text\">")));
 
@@ -294,12 +296,9 @@ void TestHelpPage::simplePartComesFirstAndReadsEasily()
     QVERIFY2(firstHeading.captured(1).endsWith(QStringLiteral("einfach erklärt")),
              qPrintable(firstHeading.captured(1)));
 
-    const QRegularExpressionMatch part =
-        QRegularExpression(QStringLiteral("<section class=\"einfach\".*?</h2>(.*?)</section>"),
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(m_page);
-    QVERIFY(part.hasMatch());
-    QString prose = part.captured(1);
+    QString prose =
+        firstCapture(m_page, QStringLiteral("<section class=\"einfach\".*?</h2>(.*?)</section>"));
+    QVERIFY(!prose.isNull());
     prose.remove(QRegularExpression(QStringLiteral("<pre>.*?</pre>"),
                                     QRegularExpression::DotMatchesEverythingOption));
     prose = textOf(prose);
